@@ -1,0 +1,30 @@
+#pragma once
+// One entry of a QIF category list. The receiver of the category callback owns it.
+#include <QString>
+
+class TParsedCategory {
+public:
+    const QString &Name() const { return FName; }
+    void SetName(const QString &v) { FName = v; }
+    const QString &Description() const { return FDescription; }
+    void SetDescription(const QString &v) { FDescription = v; }
+    const QString &CategoryType() const { return FCategoryType; }
+    void SetCategoryType(const QString &v) { FCategoryType = v; }
+    bool Tax() const { return FTax; }
+    void SetTax(bool v) { FTax = v; }
+    double Budget() const { return FBudget; }
+    void SetBudget(double v) { FBudget = v; }
+    const QString &TaxSchedule() const { return FTaxSchedue; }
+    void SetTaxSchedule(const QString &v) { FTaxSchedue = v; }
+    int Row() const { return FRow; }
+    void SetRow(int v) { FRow = v; }
+
+private:
+    QString FName;
+    QString FDescription;
+    QString FCategoryType = QStringLiteral("E");
+    bool FTax = false;
+    double FBudget = 0;
+    QString FTaxSchedue;
+    int FRow = 0;
+};

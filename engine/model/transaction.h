@@ -1,0 +1,249 @@
+#pragma once
+// One transaction of a statement.
+//
+// Ownership: a transaction is created by a reader and listed in one account
+// (TParsedAccount), which does not own it through the list but releases every
+// transaction still listed when the account itself is released. Once a reader
+// hands a transaction to the item callback, the receiver owns it and must
+// delete it before the account registry is released; deleting a transaction
+// takes it out of its account's list. The Split list never owns its parts.
+#include "rtl/datetime.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TParsedAccount;
+class TTransactionList;
+
+using TDateTime = rtl::TDateTime;
+
+class TParsedTransaction {
+public:
+    TParsedTransaction();
+    explicit TParsedTransaction(TParsedAccount *anAccount);
+    TParsedTransaction(const QString &anAccountLabel, const QString &AFileName);
+    ~TParsedTransaction();
+    TParsedTransaction(const TParsedTransaction &) = delete;
+    TParsedTransaction &operator=(const TParsedTransaction &) = delete;
+
+    // Forgets the account, then deletes the transaction without calling it.
+    void DestroyButKeepAccount();
+
+    // --- stored properties; every setter marks the transaction touched
+    //     unless said otherwise
+    int Row() const { return FRow; }
+    void SetRow(int v) { FRow = v; FTouched = true; }
+    int Id() const { return FId; }
+    void SetId(int v) { FId = v; FTouched = true; }
+    TDateTime Date() const { return FDate; }
+    void SetDate(TDateTime v);
+    TDateTime SettleDate() const { return FSettleDate; }
+    void SetSettleDate(TDateTime v) { FSettleDate = v; FTouched = true; }
+    TDateTime TradeDate() const { return FTradeDate; }
+    void SetTradeDate(TDateTime v) { FTradeDate = v; FTouched = true; }
+    TDateTime InitiatedDate() const { return FInitiatedDate; }
+    void SetInitiatedDate(TDateTime v) { FInitiatedDate = v; FTouched = true; }
+    int TransactionType() const { return FTransactionType; }
+    void SetTransactionType(int v) { FTransactionType = v; FTouched = true; }
+    double AmountIn() const { return FAmountIn; }
+    void SetAmountIn(double v) { FAmountIn = v; FHasAmount = true; FTouched = true; }
+    double AmountOut() const { return FAmountOut; }
+    void SetAmountOut(double v) { FAmountOut = v; FHasAmount = true; FTouched = true; }
+    int Category() const { return FCategory; }
+    void SetCategory(int v) { FCategory = v; FTouched = true; }
+    const QString &RawCategory() const { return FRawCategory; }
+    void SetRawCategory(const QString &v);
+    const QString &RawClass() const { return FRawClass; }
+    void SetRawClass(const QString &v) { FRawClass = v; FTouched = true; }
+    const QString &ParentClass() const { return FParentClass; }
+    void SetParentClass(const QString &v) { FParentClass = v; FTouched = true; }
+    const QString &IIFType() const { return FIIFType; }
+    void SetIIFType(const QString &v) { FIIFType = v; FTouched = true; }
+    const QString &RawJustCategory() const { return FRawJustCategory; }
+    const QString &RawTag() const { return FRawTag; }
+    void SetRawTag(const QString &v) { FRawTag = v; } // not marked touched
+    const QString &Memo() const { return FMemo; }
+    void SetMemo(const QString &v) { FMemo = v; FHasMemo = true; FTouched = true; }
+    const QString &Payee() const { return FPayee; }
+    void SetPayee(const QString &v) { FPayee = v; FTouched = true; }
+    const QString &Name() const { return FName; }
+    void SetName(const QString &v) { FName = v; FTouched = true; }
+    const QString &NameType() const { return FNameType; }
+    void SetNameType(const QString &v) { FNameType = v; FTouched = true; }
+    const QString &Reference() const { return FReference; }
+    void SetReference(const QString &v) { FReference = v; FTouched = true; }
+    const QString &CheckNum() const { return FCheckNum; }
+    void SetCheckNum(const QString &v) { FCheckNum = v; FTouched = true; }
+    const QString &TransType() const { return FTransType; }
+    void SetTransType(const QString &v) { FTransType = v; FTouched = true; }
+    int AlreadyAdded() const { return FAlreadyAdded; }
+    void SetAlreadyAdded(int v) { FAlreadyAdded = v; FTouched = true; }
+    TParsedAccount *Account() const { return FAccount; }
+    double Balance() const { return FBalance; }
+    void SetBalance(double v) { FBalance = v; FTouched = true; }
+    const QString &Address() const { return FAddress; }
+    void SetAddress(const QString &v) { FAddress = v; FTouched = true; }
+    const QString &Cleared() const { return FCleared; }
+    void SetCleared(const QString &v) { FCleared = v; FTouched = true; }
+    const QString &Reimbursed() const { return FReimbursed; }
+    void SetReimbursed(const QString &v) { FReimbursed = v; FTouched = true; }
+    const QString &InvestmentAction() const { return FInvestmentAction; }
+    void SetInvestmentAction(const QString &v) { FInvestmentAction = v; FTouched = true; }
+    const QString &RawInvestmentAction() const { return FRawInvestmentAction; }
+    void SetRawInvestmentAction(const QString &v) { FRawInvestmentAction = v; } // not marked touched
+    const QString &SecurityName() const { return FSecurityName; }
+    void SetSecurityName(const QString &v) { FSecurityName = v; FTouched = true; }
+    const QString &SecurityID() const { return FSecurityID; }
+    void SetSecurityID(const QString &v) { FSecurityID = v; FTouched = true; }
+    const QString &Ticker() const { return FTicker; }
+    void SetTicker(const QString &v) { FTicker = v; FTouched = true; }
+    const QString &SecurityType() const { return FSecurityType; }
+    void SetSecurityType(const QString &v) { FSecurityType = v; FTouched = true; }
+    double Price() const; // computed when no price was stored
+    void SetPrice(double v) { FPrice = v; FTouched = true; }
+    double StoredPrice() const { return FPrice; }
+    double Quantity() const { return FQuantity; }
+    void SetQuantity(double v) { FQuantity = v; FTouched = true; }
+    double Commission() const { return FCommission; }
+    void SetCommission(double v) { FCommission = v; FTouched = true; }
+    double AmountTransferred() const { return FAmountTransferred; }
+    void SetAmountTransferred(double v) { FAmountTransferred = v; FTouched = true; }
+    bool isTouched() const { return FTouched; }
+    void SetTouched() { FTouched = true; }
+    void SetNotTouched() { FTouched = false; }
+    // The parts of a split parent; created empty on first use.
+    std::vector<TParsedTransaction *> &Split();
+    bool HasSplitList() const { return FSplit != nullptr; }
+    int SplitCount() const { return FSplit ? int(FSplit->size()) : 0; }
+    bool SplitPart() const { return FSplitPart; }
+    void SetSplitPart(bool v) { FSplitPart = v; FTouched = true; }
+    bool SplitParent() const { return FSplitParent; }
+    void SetSplitParent(bool v) { FSplitParent = v; FTouched = true; }
+    double SplitAmount() const;
+    void SetSplitAmount(double v) { FSplitAmount = v; FTouched = true; }
+    double Fees() const { return FFees; }
+    void SetFees(double v) { FFees = v; FTouched = true; }
+    double Markup() const { return FMarkup; }
+    void SetMarkup(double v) { FMarkup = v; FTouched = true; }
+    const QString &OptionSellType() const { return FOptionSellType; }
+    void SetOptionSellType(const QString &v) { FOptionSellType = v; FTouched = true; }
+    const QString &OptionBuyType() const { return FOptionBuyType; }
+    void SetOptionBuyType(const QString &v) { FOptionBuyType = v; FTouched = true; }
+    bool IsAdjustment() const { return FIsAdjustment; }
+    void SetIsAdjustment(bool v) { FIsAdjustment = v; FTouched = true; }
+    const QString &Entry() const { return FEntry; }
+    void SetEntry(const QString &v) { FEntry = v; FTouched = true; }
+    bool Billable() const { return FBillable; }
+    void SetBillable(bool v) { FBillable = v; FTouched = true; }
+
+    bool HasCategory() const { return FHasCategory; }
+    bool HasMemo() const { return FHasMemo; }
+    bool HasAmount() const { return FHasAmount; }
+    bool HasCategoryOrMemo() const { return FHasCategory || FHasMemo; }
+
+    // --- computed properties
+    double Amount() const { return FAmountIn - FAmountOut; }
+    void SetAmount(double v);
+    QString ClassTag() const { return FRawClass.isEmpty() ? FRawTag : FRawClass; }
+    const QString &Notes() const { return FMemo; }
+    const QString &Description() const { return FPayee.isEmpty() ? FMemo : FPayee; }
+    const QString &DescriptionOriginal() const { return Description(); }
+    QString NotesWithoutCategory() const;
+
+    // --- the account's properties; empty or 0 without an account
+    QString AccountName() const;
+    QString AccountID() const;
+    QString BankID() const;
+    QString BranchID() const;
+    QString AccountRawType() const;
+    uint8_t AccountType() const;
+    QString Currency() const;
+    double AccountBalance() const;
+    QString IntuBID() const;
+    QString FinancialOrganization() const;
+    QString FinancialOrganizationID() const;
+    QString FileName() const;
+    QString ParentAccountName() const;
+    QString ParentAccountID() const;
+    QString ParentAccountType() const;
+
+    // --- methods
+    double GetSplitAmounts(int part);
+    QString GetSplitCategory(int part);
+    int AddSplitTransaction(TParsedTransaction *T);
+    TParsedAccount *AssignAccount(const QString &anAccountLabel, const QString &AFileName);
+    TParsedAccount *SwitchAccount(TParsedAccount *A);
+
+    // Security lookups (security list).
+    void RegisterSecurityByName();
+    void PopulateSecurityByName();
+    void PopulateSecurityById();
+    // Payee and memo rules.
+    void EnhanceMemo();
+    int NeedReverse() const;
+
+private:
+    friend class TParsedAccount;
+    friend class TTransactionList;
+
+    int FRow = 0;
+    int FId = 0;
+    TDateTime FDate = 0;
+    TDateTime FSettleDate = 0;
+    TDateTime FTradeDate = 0;
+    TDateTime FInitiatedDate = 0;
+    int FTransactionType = 0;
+    double FAmountIn = 0;
+    double FAmountOut = 0;
+    int FCategory = 0;
+    QString FRawCategory;
+    QString FRawClass;
+    QString FParentClass;
+    QString FIIFType;
+    QString FRawJustCategory;
+    QString FRawTag;
+    QString FMemo;
+    QString FPayee;
+    QString FName;
+    QString FNameType;
+    QString FReference;
+    QString FCheckNum;
+    QString FTransType;
+    int FAlreadyAdded = 0;
+    TParsedAccount *FAccount = nullptr;
+    double FBalance = 0;
+    QString FAddress;
+    QString FCleared;
+    QString FReimbursed;
+    QString FInvestmentAction;
+    QString FRawInvestmentAction;
+    QString FSecurityName;
+    QString FSecurityID;
+    QString FTicker;
+    QString FSecurityType;
+    double FPrice = 0;
+    double FQuantity = 0;
+    double FCommission = 0;
+    double FAmountTransferred = 0;
+    bool FTouched = false;
+    std::unique_ptr<std::vector<TParsedTransaction *>> FSplit; // owns the list, not the parts
+    bool FSplitPart = false;
+    bool FSplitParent = false;
+    double FSplitAmount = 0;
+    double FFees = 0;
+    double FMarkup = 0;
+    QString FOptionSellType;
+    QString FOptionBuyType;
+    bool FIsAdjustment = false;
+    QString FEntry;
+    bool FBillable = false;
+    bool FHasCategory = false;
+    bool FHasMemo = false;
+    bool FHasAmount = false;
+
+    // Where the transaction is listed (membership in O(1)); kept by TTransactionList.
+    const TTransactionList *FListedIn = nullptr;
+    size_t FListSlot = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Decoding statement bytes: a byte-order mark decides when there is one;
+// otherwise strict UTF-8; otherwise Windows-1252 by our own table (every byte
+// maps to one character; the five undefined bytes map to the C1 code points).
+#include <QByteArray>
+#include <QString>
+
+namespace rtl {
+
+enum class TTextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, Windows1252 };
+
+// Text of a byte-order-marked buffer; false when there is no mark.
+bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &encoding);
+// Strict UTF-8: false on any malformed sequence, overlong form or surrogate.
+bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text);
+QString DecodeWindows1252(const QByteArray &bytes);
+// Every rule above in turn.
+QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding = nullptr);
+
+} // namespace rtl

@@ -1,0 +1,26 @@
+#pragma once
+// Number text the way the rules expect it.
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace rtl {
+
+// A plain decimal number: optional blanks around it, an optional sign, digits
+// with at most one decimal separator (the given one) and at least one digit,
+// and an optional exponent ("1.5E3"). No group separators, no inf or nan.
+bool TryStrToFloat(QStringView s, double &value, QChar decimalSeparator);
+// The same with the process-wide decimal separator.
+bool TryStrToFloat(QStringView s, double &value);
+double StrToFloatDef(QStringView s, double def);
+
+// Fixed-point text with the given number of decimals, as the format
+// "0.00;-0.00" writes it: ties round away from zero, no grouping, and never a
+// negative zero ("-0.00" is written "0.00").
+QString FormatFixed(double value, int decimals, QChar decimalSeparator);
+QString FormatFixed(double value, int decimals);
+
+// Rounds half away from zero at the given number of decimals.
+double RoundHalfAway(double value, int decimals);
+
+} // namespace rtl

@@ -1,0 +1,169 @@
+#include "rtl/datetime.h"
+#include "rtl/encoding.h"
+#include "rtl/lines.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+
+#include <QtTest>
+
+class TestRtl : public QObject {
+    Q_OBJECT
+private slots:
+    void trim_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("blanks and tabs") << QString(" \t ab c\r\n") << QString("ab c");
+        QTest::newRow("control characters go") << QString("\x01\x08x\x1f") << QString("x");
+        QTest::newRow("no-break space stays") << QStringLiteral(u"\u00a0x\u00a0") << QStringLiteral(u"\u00a0x\u00a0");
+        QTest::newRow("only blanks") << QString("   ") << QString();
+    }
+    void trim()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(rtl::Trim(in), out);
+    }
+
+    void upperCasings()
+    {
+        QCOMPARE(rtl::UpperAscii(u"straße ab"_qs), u"STRAßE AB"_qs);
+        QCOMPARE(rtl::UpperLocale(u"straße"_qs), u"STRASSE"_qs);
+    }
+
+    void positions_data()
+    {
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("s");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("pos");
+        QTest::newRow("first") << "ab" << "xxabab" << 1 << 3;
+        QTest::newRow("from offset") << "ab" << "xxabab" << 4 << 5;
+        QTest::newRow("empty needle not found") << "" << "abc" << 1 << 0;
+        QTest::newRow("offset past end") << "a" << "abc" << 9 << 0;
+        QTest::newRow("missing") << "q" << "abc" << 1 << 0;
+    }
+    void positions()
+    {
+        QFETCH(QString, sub);
+        QFETCH(QString, s);
+        QFETCH(int, offset);
+        QFETCH(int, pos);
+        QCOMPARE(rtl::Pos(sub, s, offset), pos);
+    }
+
+    void clampedCopy()
+    {
+        QCOMPARE(rtl::Copy("abcdef", 2, 3), QString("bcd"));
+        QCOMPARE(rtl::Copy("abcdef", 0, 2), QString("ab"));
+        QCOMPARE(rtl::Copy("abcdef", 5, 100), QString("ef"));
+        QCOMPARE(rtl::Copy("abcdef", 7, 1), QString());
+        QCOMPARE(rtl::Copy("abcdef", 2, -1), QString());
+    }
+
+    void integers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "42" << 42;
+        QTest::newRow("negative") << "-17" << -17;
+        QTest::newRow("blank is refused") << " 42" << -1;
+        QTest::newRow("dollar hex") << "$1F" << 31;
+        QTest::newRow("0x hex") << "0x10" << 16;
+        QTest::newRow("out of range") << "2147483648" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("letters") << "12a" << -1;
+    }
+    void integers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(rtl::StrToIntDef(text, -1), value);
+    }
+
+    void decimals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("sep");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("point") << "1234.56" << QChar('.') << true << 1234.56;
+        QTest::newRow("comma") << "1234,56" << QChar(',') << true << 1234.56;
+        QTest::newRow("comma under point") << "1234,56" << QChar('.') << false << 0.0;
+        QTest::newRow("grouping refused") << "1,234.56" << QChar('.') << false << 0.0;
+        QTest::newRow("inf refused") << "inf" << QChar('.') << false << 0.0;
+        QTest::newRow("exponent") << "1.5E3" << QChar('.') << true << 1500.0;
+        QTest::newRow("sign and blanks") << " -2.5 " << QChar('.') << true << -2.5;
+        QTest::newRow("lone separator") << "." << QChar('.') << false << 0.0;
+    }
+    void decimals()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, sep);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        double v = 0;
+        QCOMPARE(rtl::TryStrToFloat(text, v, sep), ok);
+        if (ok) QCOMPARE(v, value);
+    }
+
+    void fixedFormat_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tie away from zero") << 0.125 << "0.13";
+        QTest::newRow("negative tie") << -2.5 / 100 << "-0.03";
+        QTest::newRow("no negative zero") << -0.001 << "0.00";
+        QTest::newRow("carry") << 9.999 << "10.00";
+        QTest::newRow("large") << 1234567.891 << "1234567.89";
+    }
+    void fixedFormat()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(rtl::FormatFixed(value, 2, u'.'), text);
+        QCOMPARE(rtl::FormatFixed(value, 2, u','), QString(text).replace('.', ','));
+    }
+
+    void dayCounts()
+    {
+        QCOMPARE(rtl::EncodeDate(1899, 12, 30), 0.0);
+        QCOMPARE(rtl::EncodeDate(2000, 1, 1), 36526.0);
+        QCOMPARE(rtl::EncodeDate(2023, 2, 29), 0.0);
+        int y, m, d;
+        rtl::DecodeDate(45000.5, y, m, d);
+        QCOMPARE(QDate(y, m, d), QDate(2023, 3, 15));
+        int h, mi, s, ms;
+        rtl::DecodeTime(45000.5, h, mi, s, ms);
+        QCOMPARE(h, 12);
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lf") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("cr only") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("empty lines kept") << "a\n\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("empty text") << "" << QStringList{};
+    }
+    void lineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(rtl::SplitLines(text), lines);
+    }
+
+    void decoding()
+    {
+        QCOMPARE(rtl::DecodeStatementBytes("caf\xc3\xa9"), u"café"_qs);
+        QCOMPARE(rtl::DecodeStatementBytes("caf\xe9 \x96" "5"), u"café \u20135"_qs);
+        rtl::TTextEncoding e;
+        QCOMPARE(rtl::DecodeStatementBytes(QByteArray("\xff\xfe" "a\0b\0", 6), &e), u"ab"_qs);
+        QCOMPARE(e, rtl::TTextEncoding::Utf16LE);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRtl)
+#include "test_rtl.moc"

@@ -1,0 +1,32 @@
+#pragma once
+// Test helpers: the engine's modules started for the life of a scope, a fixed
+// locale snapshot, and access to the test fixtures and the shared corpus.
+#include "rtl/locale.h"
+
+#include <QString>
+#include <QStringList>
+
+// Runs EngineStartup on construction and EngineShutdown on destruction.
+class EngineScope {
+public:
+    EngineScope();
+    ~EngineScope();
+    EngineScope(const EngineScope &) = delete;
+    EngineScope &operator=(const EngineScope &) = delete;
+};
+
+// Replaces the locale snapshot for the life of a scope.
+class LocaleScope {
+public:
+    explicit LocaleScope(const rtl::TFormatSettings &settings);
+    // "C"-like settings with the given decimal separator and current year.
+    static rtl::TFormatSettings Settings(QChar decimalSeparator, int currentYear = 2024);
+    ~LocaleScope();
+private:
+    rtl::TFormatSettings FSaved;
+};
+
+QString FixturePath(const QString &name);
+QString CorpusPath(const QString &relative);
+// The file's text decoded as the program decodes statement files, split into lines.
+QStringList ReadStatementLines(const QString &path, bool *ok = nullptr);
