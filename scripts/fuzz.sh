@@ -6,7 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
 "$root/scripts/deps.sh"
 CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCORVANET_FUZZ=ON \
-  -DCORVANET_APP=OFF -DCORVANET_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCORVANET_APP=OFF -DCORVANET_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined"
 shopt -s nullglob
 targets=("$root"/build-fuzz/fuzz/fuzz_*)
 if [ ${#targets[@]} -eq 0 ]; then echo "no fuzz targets yet"; exit 0; fi
