@@ -1,22 +1,8 @@
 // Placeholders for the text rules until they are written; every function
 // answers "nothing recognised".
-#include "rules/amount.h"
 #include "rules/date_helper.h"
-#include "rules/match.h"
 #include "rules/payee_memo.h"
-#include "rules/utils.h"
 
-bool TMatchHelper::Match(const QString &, const QString &, bool, bool, const QString &) { return false; }
-int TMatchHelper::MatchList(const QStringList &, const QString &, bool, bool, const QString &, QStringList *, bool)
-{
-    return -1;
-}
-bool TryConvertAmount(const QString &, double &value, bool) { value = 0; return false; }
-double ConvertAmount(const QString &) { return 0; }
-QString FNV1aHash(const QString &) { return QString(); }
-int maxint(int a, int b) { return a > b ? a : b; }
-QString iif(bool condition, const QString &a, const QString &b) { return condition ? a : b; }
-QString join(const QString &, const QStringList &, const TPrepareFunction &) { return QString(); }
 
 int TDateHelper::DefaultYear = 0;
 bool TDateHelper::ConvertDate(const QString &, rtl::TDateTime &date, const QString &, int) { date = 0; return false; }
