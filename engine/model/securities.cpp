@@ -1,20 +1,136 @@
 #include "model/securities.h"
 
 #include "model/transaction.h"
+#include "rtl/text.h"
 
-// Placeholder until the security list is written.
-class TSecurityList {};
+namespace {
+
+std::unique_ptr<TSecurityList> &ListHolder()
+{
+    static std::unique_ptr<TSecurityList> list;
+    return list;
+}
+
+const QString kInternal = QStringLiteral("INTERNAL");
+
+QString FoldKey(const QString &key) { return key.toCaseFolded(); }
+
+QString NameKey(const QString &name) { return rtl::UpperAscii(rtl::Trim(name)); }
+
+TSecurity *FindInExistingList(const QString &key)
+{
+    const auto &list = ListHolder();
+    return list ? list->Find(key) : nullptr;
+}
+
+// A new entry under key, numbered by its position plus firstNumber.
+TSecurity *AddNumbered(const QString &key, int firstNumber)
+{
+    TSecurityList &list = Securities();
+    auto security = std::make_unique<TSecurity>();
+    security->ID = QString::number(list.Count() + firstNumber);
+    return list.Add(key, std::move(security));
+}
+
+} // namespace
+
+TSecurity *TSecurityList::Find(const QString &key) const
+{
+    const auto it = FIndex.constFind(FoldKey(key));
+    return it == FIndex.cend() ? nullptr : FEntries[size_t(*it)].security.get();
+}
+
+TSecurity *TSecurityList::Add(const QString &key, std::unique_ptr<TSecurity> security)
+{
+    TSecurity *added = security.get();
+    FIndex.insert(FoldKey(key), int(FEntries.size()));
+    FEntries.push_back({key, std::move(security)});
+    return added;
+}
+
+TSecurity *TSecurityList::Item(int i) const
+{
+    return (i >= 0 && i < Count()) ? FEntries[size_t(i)].security.get() : nullptr;
+}
+
+QString TSecurityList::Key(int i) const { return (i >= 0 && i < Count()) ? FEntries[size_t(i)].key : QString(); }
 
 TSecurityList &Securities()
 {
-    static TSecurityList list;
-    return list;
+    auto &list = ListHolder();
+    if (!list) list = std::make_unique<TSecurityList>();
+    return *list;
 }
-bool SecurityListExists() { return false; }
-void ReleaseSecurityList() {}
-void RegisterSecurityLookup(const QString &, const QString &, const QString &, const QString &) {}
-void RegisterSecurityLookup(const QString &, const QString &, const QString &) {}
 
-void TParsedTransaction::RegisterSecurityByName() {}
-void TParsedTransaction::PopulateSecurityByName() {}
-void TParsedTransaction::PopulateSecurityById() {}
+bool SecurityListExists() { return ListHolder() != nullptr; }
+
+void ReleaseSecurityList() { ListHolder().reset(); }
+
+void RegisterSecurityLookup(const QString &id, const QString &idType, const QString &name, const QString &ticker)
+{
+    const QString type = idType.isEmpty() ? kInternal : idType;
+    const QString key = rtl::UpperAscii(type) + QLatin1Char(':') + id;
+    TSecurity *security = Securities().Find(key);
+    if (!security) {
+        security = AddNumbered(key, 0);
+        security->TypeID = type;
+    }
+    security->Name = name;
+    security->Ticker = ticker;
+}
+
+void RegisterSecurityLookup(const QString &name, const QString &ticker, const QString &securityType)
+{
+    const QString key = NameKey(name);
+    TSecurity *security = Securities().Find(key);
+    if (!security) {
+        security = AddNumbered(key, 1);
+        security->TypeID = kInternal;
+    }
+    security->Name = name;
+    if (!ticker.isEmpty()) security->Ticker = ticker;
+    if (!securityType.isEmpty()) security->TypeID = securityType;
+}
+
+void TParsedTransaction::RegisterSecurityByName()
+{
+    const QString key = NameKey(FSecurityName);
+    if (key.isEmpty()) return;
+    TSecurity *security = Securities().Find(key);
+    if (!security) {
+        security = AddNumbered(key, 1);
+        security->TypeID = kInternal;
+        security->Name = FSecurityName;
+        security->Ticker = FTicker;
+    } else {
+        SetTicker(security->Ticker);
+    }
+    SetSecurityID(security->ID);
+    SetSecurityType(security->TypeID);
+}
+
+// The populating lookups write the fields directly: filling in details is not
+// an edit, so the touched mark stays as it was.
+void TParsedTransaction::PopulateSecurityByName()
+{
+    if (!SecurityListExists()) return;
+    if (FSecurityName.isEmpty()) {
+        FSecurityID.clear();
+        FSecurityType.clear();
+        return;
+    }
+    if (const TSecurity *security = FindInExistingList(NameKey(FSecurityName))) {
+        FSecurityID = security->ID;
+        FSecurityType = security->TypeID;
+        FTicker = security->Ticker;
+    }
+}
+
+void TParsedTransaction::PopulateSecurityById()
+{
+    if (!SecurityListExists() || FSecurityID.isEmpty()) return;
+    if (const TSecurity *security = FindInExistingList(FSecurityType + QLatin1Char(':') + FSecurityID)) {
+        FSecurityName = security->Name;
+        FTicker = security->Ticker;
+    }
+}
