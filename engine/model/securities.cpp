@@ -13,7 +13,22 @@ std::unique_ptr<TSecurityList> &ListHolder()
 
 const QString kInternal = QStringLiteral("INTERNAL");
 
-QString FoldKey(const QString &key) { return key.toCaseFolded(); }
+// The form under which a key is indexed: equal for two keys exactly when they
+// are equal without regard to letter case. Case folding leaves no A-Z behind,
+// so raising a-z afterwards keeps that property; it lets the common key, ASCII
+// and already upper-cased, be indexed as it stands without a copy.
+QString FoldKey(const QString &key)
+{
+    bool plainUpper = true;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= 'a' && u <= 'z')) {
+            plainUpper = false;
+            break;
+        }
+    }
+    return plainUpper ? key : rtl::UpperAscii(key.toCaseFolded());
+}
 
 QString NameKey(const QString &name) { return rtl::UpperAscii(rtl::Trim(name)); }
 
