@@ -3,7 +3,6 @@
 #include "rules/amount.h"
 #include "rules/date_helper.h"
 #include "rules/match.h"
-#include "rules/payee_memo.h"
 #include "rules/utils.h"
 
 bool TMatchHelper::Match(const QString &, const QString &, bool, bool, const QString &) { return false; }
@@ -41,6 +40,3 @@ QString TDateHelper::MonthToEnglish(const QString &text) { return text; }
 QString myShortDateFormat() { return QStringLiteral("M/D/Y"); }
 void DateRulesStartup() {}
 void DateRulesShutdown() {}
-
-QString CleanupMemoForPayee(const QString &memo) { return memo; }
-void RemapTransaction(TParsedTransaction *, TRemapSource, TRemapSource, TRemapSource, TRemapSource) {}
