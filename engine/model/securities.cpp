@@ -38,13 +38,18 @@ TSecurity *FindInExistingList(const QString &key)
     return list ? list->Find(key) : nullptr;
 }
 
-// A new entry under key, numbered by its position plus firstNumber.
-TSecurity *AddNumbered(const QString &key, int firstNumber)
+// The entry under key, or a new one when absent: numbered by its position
+// plus firstNumber, with TypeID newType.
+TSecurity *FindOrAdd(const QString &key, int firstNumber, const QString &newType, bool *added = nullptr)
 {
     TSecurityList &list = Securities();
-    auto security = std::make_unique<TSecurity>();
-    security->ID = QString::number(list.Count() + firstNumber);
-    return list.Add(key, std::move(security));
+    TSecurity *security = list.Find(key);
+    if (added) *added = !security;
+    if (security) return security;
+    auto created = std::make_unique<TSecurity>();
+    created->ID = QString::number(list.Count() + firstNumber);
+    created->TypeID = newType;
+    return list.Add(key, std::move(created));
 }
 
 } // namespace
@@ -85,23 +90,14 @@ void RegisterSecurityLookup(const QString &id, const QString &idType, const QStr
 {
     const QString type = idType.isEmpty() ? kInternal : idType;
     const QString key = rtl::UpperAscii(type) + QLatin1Char(':') + id;
-    TSecurity *security = Securities().Find(key);
-    if (!security) {
-        security = AddNumbered(key, 0);
-        security->TypeID = type;
-    }
+    TSecurity *security = FindOrAdd(key, 0, type);
     security->Name = name;
     security->Ticker = ticker;
 }
 
 void RegisterSecurityLookup(const QString &name, const QString &ticker, const QString &securityType)
 {
-    const QString key = NameKey(name);
-    TSecurity *security = Securities().Find(key);
-    if (!security) {
-        security = AddNumbered(key, 1);
-        security->TypeID = kInternal;
-    }
+    TSecurity *security = FindOrAdd(NameKey(name), 1, kInternal);
     security->Name = name;
     if (!ticker.isEmpty()) security->Ticker = ticker;
     if (!securityType.isEmpty()) security->TypeID = securityType;
@@ -111,10 +107,9 @@ void TParsedTransaction::RegisterSecurityByName()
 {
     const QString key = NameKey(FSecurityName);
     if (key.isEmpty()) return;
-    TSecurity *security = Securities().Find(key);
-    if (!security) {
-        security = AddNumbered(key, 1);
-        security->TypeID = kInternal;
+    bool added = false;
+    TSecurity *security = FindOrAdd(key, 1, kInternal, &added);
+    if (added) {
         security->Name = FSecurityName;
         security->Ticker = FTicker;
     } else {
