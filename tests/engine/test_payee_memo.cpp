@@ -84,7 +84,8 @@ private slots:
         QTest::newRow("card payment shown as money out") << "" << "PAYMENT THANK YOU" << -100.0 << 1;
         QTest::newRow("card payment as money in") << "" << "PAYMENT THANK YOU" << 100.0 << -1;
         QTest::newRow("card payment of 0") << "" << "PAYMENT THANK YOU" << 0.0 << 0;
-        QTest::newRow("card payment overrides the merchant vote") << "SHELL" << "PAYMENT - THANK YOU" << -50.0 << 1;
+        QTest::newRow("card payment overrides the merchant vote") << "SHELL" << "PAYMENT THANK YOU" << -50.0 << 1;
+        QTest::newRow("dash keeps the card payment text apart") << "" << "PAYMENT - THANK YOU" << -50.0 << 0;
         QTest::newRow("no known name") << "ACME" << "GROCERY" << 5.0 << 0;
     }
     void needReverse()
