@@ -2,6 +2,7 @@
 #include "engine_scope.h"
 #include "ofx/ofx_writer.h"
 #include "ofx/ofx_writer_options.h"
+#include "writer_support.h"
 
 #include <QtTest>
 #include <memory>
@@ -9,13 +10,6 @@
 namespace {
 // 5 March 2024 14:07:09 local time.
 rtl::TDateTime Sample() { return DateTimeOf(2024, 3, 5, 14, 7, 9); }
-
-void SelectOfxTarget(const QString &text)
-{
-    QStringList list;
-    TOFXWriter::FillOFXVersions(list);
-    TOFXWriter::SetOFXVersion(int(list.indexOf(text)));
-}
 } // namespace
 
 class TestOfxWriterText : public QObject {

@@ -1,6 +1,7 @@
-#include "statement_builder.h"
+#include "writer_support.h"
 
 #include "engine_scope.h"
+#include "ofx/ofx_writer.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -59,4 +60,18 @@ bool SameAsGolden(const QStringList &written, const QString &name)
         }
     std::fprintf(stdout, "written %lld lines, golden %lld\n", qlonglong(written.size()), qlonglong(golden.size()));
     return false;
+}
+
+void SelectOfxTarget(const QString &text)
+{
+    QStringList list;
+    TOFXWriter::FillOFXVersions(list);
+    TOFXWriter::SetOFXVersion(int(list.indexOf(text)));
+}
+
+QString ElementValue(const QStringList &lines, const QString &tag)
+{
+    for (const QString &l : lines)
+        if (l.startsWith(tag)) return l.mid(tag.size());
+    return QStringLiteral("(none)");
 }

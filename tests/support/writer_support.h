@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for writer tests: accounts and transactions made in the
-// engine's registry (released by EngineShutdown), and golden documents.
+// Helpers for writer tests: accounts and transactions made in the engine's
+// registry (released by EngineShutdown), target choice, element values, and
+// golden documents.
 #include "model/account.h"
 #include "model/transaction.h"
 
@@ -26,3 +27,8 @@ QStringList GoldenLines(const QString &name);
 // difference prints the whole written document, so a reviewed change can be
 // taken over as the new golden text.
 bool SameAsGolden(const QStringList &written, const QString &name);
+
+// Fills the OFX target list and selects the row with this text.
+void SelectOfxTarget(const QString &text);
+// The value of the first line that starts with tag, or "(none)".
+QString ElementValue(const QStringList &lines, const QString &tag);
