@@ -135,6 +135,18 @@ private slots:
         QCOMPARE(rtl::ToQDate(FLog->transactions[0]->Date()), date);
     }
 
+    void textIsReadOnceWithoutReset()
+    {
+        // Dates that only another order would read do not make the reader
+        // ask for a reset: the text is read once.
+        int resets = 0;
+        const int n = TQIFParser::ParseStrings({"D31/12/2020", "T1", "^", "D13/13/2020", "T2", "^"}, "test.qif",
+                                               FLog->Load(), FLog->Items(), {}, {}, [&] { ++resets; }, "m/d/y", "");
+        QCOMPARE(n, 2);
+        QCOMPARE(resets, 0);
+        QCOMPARE(FLog->progress.count(QPair<int, int>{0, 0}), qsizetype(1));
+    }
+
     void splits_data()
     {
         QTest::addColumn<QStringList>("lines");
