@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, delivered);
         QFETCH(int, result);
         QCOMPARE(Read(lines), result);
-        QCOMPARE(DescribeTransactions(FLog->transactions), delivered);
+        QCOMPARE(TransactionTexts(FLog->transactions), delivered);
     }
 
     void transactionTypes_data()
@@ -171,7 +171,7 @@ private slots:
         Read(QStringList{"!Type:Bank", "D01/02/2020", "PShop", "T-30"} + lines + QStringList{"^"});
         QCOMPARE(FLog->transactions.size(), size_t(1));
         TParsedTransaction *t = FLog->transactions[0].get();
-        QCOMPARE(DescribeSplitParts(t), parts);
+        QCOMPARE(SplitPartsText(t), parts);
         // Part amounts never change the parent's.
         QCOMPARE(t->AmountOut(), 30.0);
         QVERIFY(t->SplitParent());
@@ -202,7 +202,7 @@ private slots:
     {
         // An "S" line touches the record even when nothing else is set.
         QCOMPARE(Read({"SFood", "^"}), 1);
-        QCOMPARE(DescribeSplitParts(FLog->transactions[0].get()), QString("Food||0.00"));
+        QCOMPARE(SplitPartsText(FLog->transactions[0].get()), QString("Food||0.00"));
     }
 
     void progressOfAnEmptyList()
@@ -234,7 +234,7 @@ private slots:
     {
         FLog->stopAtStep = 4; // before the line "T2"
         QCOMPARE(Read({"T1", "^", "PSecond", "T2", "^", "T3", "^"}), 2);
-        QCOMPARE(DescribeTransactions(FLog->transactions),
+        QCOMPARE(TransactionTexts(FLog->transactions),
                  QString("row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=0.00 out=0.00 bal=1.00 payee=Second"));
         QCOMPARE(FLog->progress.last(), (QPair<int, int>{2, 0}));
     }
