@@ -40,6 +40,7 @@ void ReadQif(benchmark::State &state)
 {
     const int records = int(state.range(0));
     const QStringList lines = MakeQif(records);
+    const double textMB = double(CurrentResidentBytes()) / (1024.0 * 1024.0);
     EngineStartup();
     std::vector<std::unique_ptr<TParsedTransaction>> delivered;
     delivered.reserve(size_t(records));
@@ -58,6 +59,7 @@ void ReadQif(benchmark::State &state)
     if (read != records) state.SkipWithError("not every record was read");
     state.SetItemsProcessed(state.iterations() * records);
     state.counters["lines"] = double(lines.size());
+    state.counters["rss_with_text_MB"] = textMB;
     state.counters["peak_rss_MB"] = double(PeakResidentBytes()) / (1024.0 * 1024.0);
 }
 } // namespace
