@@ -129,8 +129,7 @@ QStringList &TQIFWriter::TransactionToQIF(TParsedTransaction *T, QStringList &QI
     const QString category = rtl::CutChars(T->RawJustCategory(), o.QIFLimitCategory ? 32 : 255);
     add("L", CategoryLine(*T, payee, category));
 
-    const bool clearedMark = !DayFirstTarget(QIFTarget);
-    if (clearedMark) add("C", AlwaysMarkCleared ? QStringLiteral("*") : T->Cleared());
+    if (!DayFirstTarget(QIFTarget)) add("C", AlwaysMarkCleared ? QStringLiteral("*") : T->Cleared());
     add("F", T->Reimbursed());
 
     const QString security = rtl::Trim(T->SecurityName());
