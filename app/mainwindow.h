@@ -19,9 +19,11 @@
 // mappedAccounts never owns its accounts (the account registry does).
 // The window must be destroyed before the engine shuts down.
 #include "model/transaction.h"
+#include "rules/utils.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -150,6 +152,41 @@ public:
     // --- saving
     // Writes the loaded transactions under the name confirmed in the save dialog.
     void SaveTransactions(const QString &aFileName);
+
+    // --- account mapping and export preparation; no control reaches them,
+    //     and the panels they fill stay hidden
+    // Merges the accounts of the loaded transactions by label and gives each
+    // remaining account a mapping row.
+    void UpdateAccountMapping();
+    // A mapping row for A unless it has one; an account without identifier
+    // gets 10000001 + its row number as AccountID.
+    void AddAccountMapping(TParsedAccount *A);
+    // The sender is a row's edit box (target identifier) or combo box
+    // (target type); a tag naming no row is ignored.
+    void edQIFAccountMappingChange(QObject *Sender);
+    void AccountTypeMappingChange(QObject *Sender);
+    // One choice row per column caption but the first, in the option column.
+    void CreateMappingControls();
+    // The OFX block of the loaded transactions of these account types
+    // (mapping/ofx_blocks.h).
+    void PrepareOFXAccountType(QStringList &OFXLines, const std::vector<uint8_t> &ATypes, int TransactionLimit,
+                               int &TransactionCounter);
+    // The first limit loaded transactions (all for limit <= 0); the list
+    // does not own them.
+    std::vector<TParsedTransaction *> PrepareTransactionList(int limit) const;
+    // Every column text of T, the row number included, joined by c after
+    // PrepareFunction (when given) has prepared each text.
+    QString PopulateTransactionLine(const QString &c, TParsedTransaction &T, const TPrepareFunction &PrepareFunction);
+    // Replaces list's content with every column text of T, without the row
+    // number unless IncludeRowNumber.
+    void PrepareTransactionView(TParsedTransaction &T, QStringList &list, bool IncludeRowNumber);
+    // Replaces list's content with the grid's headers, in column order.
+    void TransactionColumns(QStringList &list) const;
+    // Replaces list's content with the grid's texts of row ARow; a row
+    // outside the list gives one empty text per column.
+    void TransactionColumnValues(int ARow, QStringList &list);
+    // A progress callback that lets the window handle its pending events.
+    void ParseCallback(int stage, const QString &stext);
 
     static QString GetVersion();
     void CheckForIssues() {}
