@@ -11,6 +11,9 @@ namespace rtl {
 
 struct TFormatSettings {
     QChar DecimalSeparator = u'.';
+    // Group separator of formatted numbers ("%n" formats); a null QChar means
+    // no grouping.
+    QChar ThousandSeparator = u',';
     QChar DateSeparator = u'/';
     // Short date format in the run-time notation: d, dd, m, mm, yy, yyyy and
     // the separator "/" standing for DateSeparator (for example "m/d/yyyy").
