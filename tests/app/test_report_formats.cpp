@@ -1,18 +1,9 @@
 // Value texts of the report: the "%2.2n" money format, plain numbers of the
 // totals, and date patterns, under pinned locale settings.
-#include "engine_scope.h"
 #include "report/formats.h"
+#include "report_fixture.h"
 
 #include <QtTest>
-
-namespace {
-rtl::TFormatSettings Settings(QChar decimal, QChar thousands)
-{
-    rtl::TFormatSettings s = LocaleScope::Settings(decimal);
-    s.ThousandSeparator = thousands;
-    return s;
-}
-} // namespace
 
 class TestReportFormats : public QObject {
     Q_OBJECT
@@ -40,7 +31,7 @@ private slots:
         QFETCH(QChar, decimal);
         QFETCH(QChar, thousands);
         QFETCH(QString, text);
-        QCOMPARE(report::FormatNumber("%2.2n", value, Settings(decimal, thousands)), text);
+        QCOMPARE(report::FormatNumber("%2.2n", value, Separators(decimal, thousands)), text);
     }
 
     void plainNumber_data()
@@ -60,7 +51,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QChar, decimal);
         QFETCH(QString, text);
-        QCOMPARE(report::FormatPlainNumber(value, Settings(decimal, u',')), text);
+        QCOMPARE(report::FormatPlainNumber(value, Separators(decimal, u',')), text);
     }
 
     void dates_data()
@@ -84,7 +75,7 @@ private slots:
         QFETCH(QDateTime, when);
         QFETCH(QChar, separator);
         QFETCH(QString, text);
-        rtl::TFormatSettings fs = Settings(u'.', u',');
+        rtl::TFormatSettings fs = Separators(u'.', u',');
         fs.DateSeparator = separator;
         const rtl::TDateTime value = when.isValid() ? rtl::FromQDateTime(when) : 0;
         QCOMPARE(report::FormatDate(pattern, value, fs), text);

@@ -32,29 +32,22 @@ QStringList TextLines(const QString &pdf)
 
 void SmallStatement(TransactionSet &set)
 {
-    TxSpec a;
-    a.file = "checking.qfx";
-    a.date = QDate(2024, 1, 5);
-    a.in = 1234.5;
-    a.balance = 1234.5;
-    a.payee = "Payroll ACME Corp";
-    a.memo = "January salary";
-    set.Add(a);
-    TxSpec b;
-    b.file = "checking.qfx";
-    b.date = QDate(2024, 1, 7);
-    b.out = 42.1;
-    b.balance = 1192.4;
-    b.payee = QStringLiteral(u"Zakład Usług Łódź");
-    b.checknum = "1001";
-    set.Add(b);
-    TxSpec c;
-    c.file = "checking.qfx";
-    c.date = QDate(2024, 1, 9);
-    c.out = 1192.4;
-    c.payee = QStringLiteral(u"Ταβέρνα Ωμέγα");
-    c.memo = "closing the month";
-    set.Add(c);
+    const auto add = [&](QDate date, double in, double out, double balance, const QString &payee,
+                         const QString &memo, const QString &check) {
+        TxSpec t;
+        t.file = "checking.qfx";
+        t.date = date;
+        t.in = in;
+        t.out = out;
+        t.balance = balance;
+        t.payee = payee;
+        t.memo = memo;
+        t.checknum = check;
+        set.Add(t);
+    };
+    add(QDate(2024, 1, 5), 1234.5, 0, 1234.5, "Payroll ACME Corp", "January salary", "");
+    add(QDate(2024, 1, 7), 0, 42.1, 1192.4, QStringLiteral(u"Zakład Usług Łódź"), "", "1001");
+    add(QDate(2024, 1, 9), 0, 1192.4, 0, QStringLiteral(u"Ταβέρνα Ωμέγα"), "closing the month", "");
 }
 } // namespace
 
