@@ -56,7 +56,7 @@ TFormatSettings SystemFormatSettings()
     const QString dec = loc.decimalPoint();
     if (dec.size() == 1) s.DecimalSeparator = dec.at(0);
     const QString group = loc.groupSeparator();
-    s.ThousandSeparator = group.size() == 1 ? group.at(0) : QChar();
+    if (group.size() == 1) s.ThousandSeparator = group.at(0);
     QChar sep = u'/';
     s.ShortDateFormat = ToRuntimeDateFormat(loc.dateFormat(QLocale::ShortFormat), sep);
     s.DateSeparator = sep;

@@ -11,8 +11,7 @@ namespace rtl {
 
 struct TFormatSettings {
     QChar DecimalSeparator = u'.';
-    // Group separator of formatted numbers ("%n" formats); a null QChar means
-    // no grouping.
+    // Thousands grouping, for number patterns that ask for it.
     QChar ThousandSeparator = u',';
     QChar DateSeparator = u'/';
     // Short date format in the run-time notation: d, dd, m, mm, yy, yyyy and
