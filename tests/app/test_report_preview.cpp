@@ -95,6 +95,8 @@ private slots:
             QCOMPARE(preview.PaintCount(), 1);
             QCOMPARE(preview.View()->pageCount(), 3);
             QCOMPARE(preview.View()->zoomFactor(), 1.0);
+            // A picture of the window beside this test program, for a person to look at.
+            QVERIFY(preview.grab().save(QCoreApplication::applicationDirPath() + "/report_preview.png"));
         });
     }
 
