@@ -85,7 +85,7 @@ TReportValue Value(const TSegment &s, const TEvalContext &ctx)
     case TSegment::Field: return FieldValue(s, ctx);
     case TSegment::Today: v.ValueKind = TReportValue::Date; v.Num = ctx.Today; break;
     case TSegment::Now: v.ValueKind = TReportValue::Text;
-        v.Str = report::FormatDate(QStringLiteral("hh:nn"), ctx.Now, rtl::FormatSettings()); break;
+        v.Str = report::FormatDate(QStringLiteral("hh:nn"), ctx.Now); break;
     case TSegment::Page: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.Page); break;
     case TSegment::TotalPages: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.TotalPages); break;
     case TSegment::Line: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.Row + 1); break;
@@ -121,7 +121,7 @@ QString Format(const TReportValue &v, const TReportObject &o)
     case TReportValue::Date:
         if (v.Num == 0) return QString();
         return report::FormatDate(o.Format.FormatKind == TDisplayFormat::Date ? o.Format.Pattern : fs.ShortDateFormat,
-                                  v.Num, fs);
+                                  v.Num);
     }
     return QString();
 }

@@ -1,25 +1,13 @@
 #include "report/formats.h"
 
-#include "rtl/numbers.h"
+#include "rtl/format_datetime.h"
+#include "rtl/format_float.h"
 
 #include <cmath>
 
 namespace report {
 
 namespace {
-QString Group(const QString &digits, QChar separator)
-{
-    if (separator.isNull() || digits.size() <= 3) return digits;
-    QString r;
-    r.reserve(digits.size() + digits.size() / 3);
-    const qsizetype lead = digits.size() % 3;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0) r += separator;
-        r += digits.at(i);
-    }
-    return r;
-}
-
 // "%W.Dn" → width W, decimals D, kind 'n'.
 bool ParseNumberPattern(const QString &p, int &width, int &decimals, QChar &kind)
 {
@@ -45,14 +33,10 @@ QString FormatNumber(const QString &pattern, double value, const rtl::TFormatSet
     QChar kind;
     if (!std::isfinite(value) || !ParseNumberPattern(pattern, width, decimals, kind))
         return FormatPlainNumber(value, fs);
-    QString text = rtl::FormatFixed(value, decimals, fs.DecimalSeparator);
-    if (kind == u'n') {
-        const bool negative = text.startsWith(u'-');
-        QString digits = negative ? text.mid(1) : text;
-        const qsizetype dot = decimals > 0 ? digits.size() - decimals - 1 : digits.size();
-        text = (negative ? QStringLiteral("-") : QString())
-             + Group(digits.left(dot), fs.ThousandSeparator) + digits.mid(dot);
-    }
+    const bool grouped = kind == u'n' && !fs.ThousandSeparator.isNull();
+    QString number = grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0) number += u'.' + QString(decimals, u'0');
+    QString text = rtl::FormatFloat(number, value, fs.DecimalSeparator, fs.ThousandSeparator);
     if (text.size() < width) text = QString(width - text.size(), u' ') + text;
     return text;
 }
@@ -78,55 +62,11 @@ QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs)
     return mantissa + exponent;
 }
 
-QString FormatDate(const QString &pattern, rtl::TDateTime value, const rtl::TFormatSettings &fs)
+QString FormatDate(const QString &pattern, rtl::TDateTime value)
 {
-    if (value == 0 || !std::isfinite(value) || std::fabs(value) > 3.0e6) return QString();
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    rtl::DecodeDate(value, year, month, day);
-    rtl::DecodeTime(value, hour, minute, second, msec);
-    if (year <= 0) return QString();
-
-    QString r;
-    bool lastWasHour = false;
-    const qsizetype n = pattern.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = pattern.at(i);
-        const QChar lc = c.toLower();
-        qsizetype run = 1;
-        while (i + run < n && pattern.at(i + run).toLower() == lc) ++run;
-        if (c == u'"' || c == u'\'') {
-            qsizetype j = i + 1;
-            while (j < n && pattern.at(j) != c) r += pattern.at(j++);
-            i = j + 1;
-            continue;
-        }
-        if (lc == u'y') {
-            r += run <= 2 ? QString::number(year % 100).rightJustified(2, u'0')
-                          : QString::number(year).rightJustified(4, u'0');
-        } else if (lc == u'm' && lastWasHour) {
-            r += run >= 2 ? QString::number(minute).rightJustified(2, u'0') : QString::number(minute);
-        } else if (lc == u'm') {
-            if (run >= 4) r += fs.LongMonthNames[size_t(month - 1)];
-            else if (run == 3) r += fs.ShortMonthNames[size_t(month - 1)];
-            else r += run == 2 ? QString::number(month).rightJustified(2, u'0') : QString::number(month);
-        } else if (lc == u'd') {
-            r += run >= 2 ? QString::number(day).rightJustified(2, u'0') : QString::number(day);
-        } else if (lc == u'h') {
-            r += run >= 2 ? QString::number(hour).rightJustified(2, u'0') : QString::number(hour);
-        } else if (lc == u'n') {
-            r += run >= 2 ? QString::number(minute).rightJustified(2, u'0') : QString::number(minute);
-        } else if (lc == u's') {
-            r += run >= 2 ? QString::number(second).rightJustified(2, u'0') : QString::number(second);
-        } else if (c == u'/') {
-            r += QString(run, fs.DateSeparator);
-        } else {
-            r += pattern.mid(i, run);
-        }
-        if (lc == u'h') lastWasHour = true;
-        else if (lc.isLetter()) lastWasHour = false;
-        i += run;
-    }
-    return r;
+    QString text;
+    if (value == 0 || !rtl::TryFormatDateTime(pattern, value, text)) return QString();
+    return text;
 }
 
 } // namespace report

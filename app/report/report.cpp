@@ -4,7 +4,7 @@
 #include "report/layout.h"
 #include "report/pdf.h"
 #include "report/report_ui.h"
-#include "rtl/datetime.h"
+#include "rtl/clock.h"
 
 void TReport::LoadFromStream(const QByteArray &document, const QString &name)
 {
@@ -20,7 +20,7 @@ void TReport::PrepareReport()
     for (const TReportDBDataset *d : DataSets)
         if (d) input.Bindings.push_back({d->UserName, d->DataSet});
     input.GetValue = OnGetValue;
-    input.Now = rtl::Now();
+    input.Now = rtl::Clock().Now();
     FPrepared = TPreparedReport();
     FPrepared = ::PrepareReport(input);
     ++FPrepareCount;

@@ -77,8 +77,9 @@ private slots:
         QFETCH(QString, text);
         rtl::TFormatSettings fs = Separators(u'.', u',');
         fs.DateSeparator = separator;
+        LocaleScope locale(fs);
         const rtl::TDateTime value = when.isValid() ? rtl::FromQDateTime(when) : 0;
-        QCOMPARE(report::FormatDate(pattern, value, fs), text);
+        QCOMPARE(report::FormatDate(pattern, value), text);
     }
 };
 

@@ -2,7 +2,7 @@
 // its first page rendered to report_page1.png beside this test program so a
 // person can look at it.
 #include "report/error.h"
-#include "report/formats.h"
+#include "clock_scope.h"
 #include "report_fixture.h"
 
 #include <QProcess>
@@ -57,6 +57,7 @@ private slots:
     void writtenPdfReadsBack()
     {
         LocaleScope locale(Separators(u'.', u','));
+        ClockScope clock(DateTimeOf(2024, 2, 1, 9, 30), 0);
         TransactionSet set;
         SmallStatement(set);
         QTemporaryDir dir;
@@ -71,8 +72,7 @@ private slots:
         const QStringList lines = TextLines(pdf);
         QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
         const QString all = lines.join(u'\n');
-        const QString today = report::FormatDate(rtl::FormatSettings().ShortDateFormat, rtl::Today(), rtl::FormatSettings());
-        QCOMPARE(lines.at(0), "Transactions " + today);
+        QCOMPARE(lines.at(0), QString("Transactions 2/1/2024"));
         QCOMPARE(lines.at(1), QString("checking.qfx"));
         QVERIFY2(all.contains("Date Payee Check # In Out Balance"), qPrintable(all));
         QVERIFY2(all.contains("2024-01-05 Payroll ACME Corp 1,234.50 1,234.50"), qPrintable(all));
