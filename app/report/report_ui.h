@@ -12,7 +12,9 @@ class TReport;
 struct TReportUi {
     // Shows the prepared report and returns when the user closes it.
     std::function<void(TReport &report)> ShowPreview;
-    // The system's print dialog: true when the user chose to print.
+    // The system's print dialog: true when the user chose to print. The
+    // printer comes with the report's pages as its from..to range (the
+    // dialog's bounds) and goes with the range the user chose.
     std::function<bool(QPrinter &printer, QWidget *parent)> ChoosePrinter;
     // The page setup dialog: true when the user accepted a change.
     std::function<bool(QPrinter &printer, QWidget *parent)> PageSetup;
