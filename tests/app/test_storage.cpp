@@ -292,25 +292,31 @@ private slots:
         QCOMPARE(read, QStringList{});
     }
 
-    void stringListWithHoles()
+    // Lists as stored by hand or damaged: the count decides the length.
+    void storedStringLists_data()
     {
-        WriteBytes(Path(), "[main]\nK=3\n[main_K]\n0=x\n2=z\n");
-        TStorage s;
-        s.AssignFile(Path());
-        QStringList read;
-        s.ReadStringList("K", read);
-        QCOMPARE(read, (QStringList{"x", "", "z"}));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("start");
+        QTest::addColumn<int>("size");
+        QTest::newRow("missing item reads empty") << QByteArray("[main]\nK=3\n[main_K]\n0=x\n2=z\n")
+                                                   << QStringList{"x", "", "z"} << 3;
+        QTest::newRow("negative count reads nothing") << QByteArray("[main]\nK=-2\n[main_K]\n0=x\n")
+                                                      << QStringList{} << 0;
+        QTest::newRow("huge count stays bounded") << QByteArray("[main]\nK=2147483647\n[main_K]\n0=x\n")
+                                                  << QStringList{"x", ""} << (1 << 20);
     }
-
-    void damagedListCountStaysBounded()
+    void storedStringLists()
     {
-        WriteBytes(Path(), "[main]\nK=2147483647\n[main_K]\n0=x\n");
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, start);
+        QFETCH(int, size);
+        WriteBytes(Path(), file);
         TStorage s;
         s.AssignFile(Path());
-        QStringList read;
+        QStringList read{"old"};
         s.ReadStringList("K", read);
-        QVERIFY(read.size() <= (1 << 20));
-        QCOMPARE(read.value(0), QString("x"));
+        QCOMPARE(read.size(), size);
+        QCOMPARE(read.mid(0, start.size()), start);
     }
 
     void reassignWritesTheOldFileFirst()
