@@ -12,6 +12,7 @@ shopt -s nullglob
 targets=("$root"/build-fuzz/fuzz/fuzz_*)
 if [ ${#targets[@]} -eq 0 ]; then echo "no fuzz targets yet"; exit 0; fi
 for t in "${targets[@]}"; do
+  [ -f "$t" ] && [ -x "$t" ] || continue   # skip the build's helper folders
   name=$(basename "$t")
   corpus="$root/build-fuzz/corpus-$name"
   mkdir -p "$corpus"

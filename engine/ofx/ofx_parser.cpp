@@ -1,12 +1,55 @@
 #include "ofx/ofx_parser.h"
 
-// Placeholder until the reader is written: reports start, one progress step
-// and the end, and reads nothing.
-int TOFXParser::ParseStrings(const QStringList &, const QString &, const TLoadCallback &LoadCallback,
-                             const TImportItemCallback &)
+#include "model/account.h"
+#include "ofx/end_pass.h"
+#include "ofx/handler.h"
+#include "ofx/scanner.h"
+#include "rtl/encoding.h"
+#include "rtl/lines.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace {
+
+// An account left current without transactions is not kept; the reader
+// always reports its end, also when an exception passes through.
+int FinalStep(ofx::TReadState &s, const TLoadCallback &LoadCallback)
 {
-    ReportProgress(LoadCallback, 0, 0);
-    ReportProgress(LoadCallback, 1, 0);
+    ofx::DiscardEmptyCurrent(s);
     ReportProgress(LoadCallback, 2, 0);
-    return 0;
+    return s.Count;
+}
+
+} // namespace
+
+int TOFXParser::ParseStrings(const QStringList &list, const QString &filename,
+                             const TLoadCallback &LoadCallback, const TImportItemCallback &ViewCallback)
+{
+    ofx::TReadState s(filename.mid(filename.lastIndexOf(u'/') + 1));
+    ReportProgress(LoadCallback, 0, 0);
+    try {
+        ofx::TScanner scanner(list);
+        bool again = false;
+        while (again || scanner.HasInput()) {
+            if (!ReportProgress(LoadCallback, 1, s.Count)) break;
+            if (again || scanner.Step())
+                again = ofx::HandlePair(s, scanner.Tag(), scanner.Value());
+        }
+        ofx::RunEndPass(s, LoadCallback, ViewCallback);
+    } catch (...) {
+        FinalStep(s, LoadCallback);
+        throw;
+    }
+    return FinalStep(s, LoadCallback);
+}
+
+int TOFXParser::ParseFile(const QString &filename, const TLoadCallback &LoadCallback,
+                          const TImportItemCallback &ViewCallback)
+{
+    QFile f(filename);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open " + filename.toStdString() + ": " + f.errorString().toStdString());
+    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(f.readAll()));
+    return ParseStrings(lines, filename, LoadCallback, ViewCallback);
 }

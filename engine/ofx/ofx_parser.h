@@ -1,6 +1,31 @@
 #pragma once
-// The OFX-family reader (OFX 1.x SGML and OFX 2.x XML).
+// The OFX-family reader (OFX 1.x SGML and OFX 2.x XML, in .ofx, .qfx, .qbo,
+// .ofc and .aso files).
+//
+// The text is not validated: it is scanned into a flat sequence of
+// (tag, value) pairs starting after the first "<OFX>" or "<OFC>" marker
+// (found case-sensitively), and a fixed set of tag names is acted on wherever
+// it occurs. Every statement (STMTRS, CCSTMTRS, INVSTMTRS) becomes an account
+// in the process-wide registry; every transaction opened and finished inside
+// a statement becomes a TParsedTransaction of the current account. After the
+// whole text has been read, each account's transactions get their running
+// balance, security names and cleaned payee/memo, and are handed to
+// ViewCallback account by account, in file order.
+//
+// Progress: LoadCallback(0, 0) first; (1, transactions read so far) before
+// every scanning step (false stops the scan; what was finished is still
+// handed out); (1, position in its account) after each hand-out (false stops
+// that account's hand-out); (2, 0) last, also when an exception passes
+// through. Unassigned callbacks mean "go on" and "leave with the account".
+//
+// Ownership: accounts belong to the registry; a transaction handed to
+// ViewCallback belongs to the receiver, which may delete it at once. The
+// lines stay the caller's and are not retained.
+//
+// Not supported: entities other than "&amp;", character references, XML
+// attributes, CDATA, and any schema or nesting check.
 #include "model/callbacks.h"
+#include "rtl/datetime.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +33,24 @@
 class TOFXParser {
 public:
     TOFXParser() = delete;
+
+    // Returns the number of transactions read, which is also the highest Row given.
     static int ParseStrings(const QStringList &list, const QString &filename,
                             const TLoadCallback &LoadCallback, const TImportItemCallback &ViewCallback);
+
+    // The same for a file: its bytes are decoded by byte-order mark, else as
+    // strict UTF-8, else as Windows-1252. Throws std::runtime_error when the
+    // file cannot be read.
+    static int ParseFile(const QString &filename, const TLoadCallback &LoadCallback,
+                         const TImportItemCallback &ViewCallback);
+
+    // An OFX date-time "YYYYMMDDHHMMSS.XXX[gmt offset:tz name]" as written,
+    // ignoring the time zone; any prefix of at least the date is accepted.
+    // Fractions are read with the locale's decimal separator. 0 when the
+    // pieces do not form a valid date and time.
+    static rtl::TDateTime OFXStrToDate(const QString &s);
 };
+
+// Replaces every "&amp;", in any letter case, by "&" in one pass; no other
+// entity is decoded.
+QString ConvertSpecialCharacters(const QString &s);

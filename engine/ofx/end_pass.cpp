@@ -1,0 +1,47 @@
+#include "ofx/end_pass.h"
+
+#include "model/account.h"
+#include "model/transaction.h"
+#include "rtl/numbers.h"
+#include "rules/amount.h"
+
+namespace ofx {
+
+namespace {
+
+// ApplyBalance reads the ledger balance with the locale's plain number
+// format and otherwise starts from the account's Balance. Banks also write
+// the balance with the other decimal mark ("1234,56" under a "." locale):
+// read such a text with the amount rules instead of starting from 0.
+void ReadLedgerBalance(TParsedAccount *a)
+{
+    double value;
+    if (a->RawBalance().isEmpty() || rtl::TryStrToFloat(a->RawBalance(), value)) return;
+    if (TryConvertAmount(a->RawBalance(), value, false)) a->SetBalance(value);
+}
+
+} // namespace
+
+void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportItemCallback &ViewCallback)
+{
+    for (TParsedAccount *a : s.Accounts) {
+        TTransactionList &list = a->Transactions();
+        const int n = list.Count();
+        const bool newestFirst = n > 1 && list.Item(0)->Date() > list.Last()->Date();
+        ReadLedgerBalance(a);
+        a->ApplyBalance(newestFirst, newestFirst);
+        a->PopulateSecurities();
+
+        // The receiver may delete each transaction as soon as it gets it,
+        // which takes it out of the list: walk a copy.
+        const std::vector<TParsedTransaction *> items = list.Snapshot();
+        for (size_t j = 0; j < items.size(); ++j) {
+            TParsedTransaction *t = items[j];
+            t->EnhanceMemo();
+            Deliver(ViewCallback, t);
+            if (!ReportProgress(LoadCallback, 1, int(j))) break;
+        }
+    }
+}
+
+} // namespace ofx

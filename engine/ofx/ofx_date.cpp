@@ -1,0 +1,46 @@
+#include "ofx/ofx_parser.h"
+
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+
+#include <cmath>
+
+namespace {
+
+// Characters index..index+count-1 (1-based) as an integer; 0 when missing or
+// not a number.
+int Piece(QStringView s, qsizetype index, qsizetype count)
+{
+    if (index > s.size()) return 0;
+    return rtl::StrToIntDef(s.mid(index - 1, qMin(count, s.size() - index + 1)), 0);
+}
+
+} // namespace
+
+rtl::TDateTime TOFXParser::OFXStrToDate(const QString &s)
+{
+    QStringView d(s);
+    const qsizetype zone = d.indexOf(u'[');
+    if (zone >= 0) d = d.left(zone);
+
+    int msec = 0;
+    const qsizetype dot = d.indexOf(u'.');
+    if (dot >= 0) {
+        double fraction;
+        if (rtl::TryStrToFloat(d.mid(dot), fraction)) {
+            // The fraction is written in decimal; keep 0.123 from becoming
+            // 122.99999 milliseconds.
+            const double ms = std::trunc(fraction * 1000 + 1e-7);
+            msec = (ms >= -1e9 && ms <= 1e9) ? int(ms) : -1;
+        }
+        d = d.left(dot);
+    }
+
+    const int year = Piece(d, 1, 4), month = Piece(d, 5, 2), day = Piece(d, 7, 2);
+    const int hour = Piece(d, 9, 2), minute = Piece(d, 11, 2), second = Piece(d, 13, 2);
+    rtl::TDateTime date, time;
+    if (!rtl::TryEncodeDate(year, month, day, date)) return 0;
+    if (!rtl::TryEncodeTime(hour, minute, second, msec, time)) return 0;
+    // Before day 0 the time of day counts away from zero, as everywhere else.
+    return date >= 0 ? date + time : date - time;
+}

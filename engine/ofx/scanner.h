@@ -1,0 +1,72 @@
+#pragma once
+// Turns the lines of an OFX-family file into (tag, value) pairs.
+//
+// Lines before the one holding "<OFX>" (or else "<OFC>") are skipped; that
+// line is used from after the marker. Every line is trimmed and joined to the
+// unread text without a separator, and only when a tag or value needs more
+// text. A tag is the text from "<" to ">" inclusive, upper-cased (ASCII); its
+// value is the trimmed text up to the next "<" (or the end of the input).
+// Text before a tag, and text up to a stray ">", is dropped.
+//
+// The work is linear in the input: the unread text is a window (a read
+// offset) over either the current line itself or a small owned buffer that is
+// compacted only once the offset passes half of it, and a search that needs
+// another line goes on from where it stopped.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace ofx {
+
+class TScanner {
+public:
+    explicit TScanner(const QStringList &lines) : FLines(lines) {}
+    TScanner(const TScanner &) = delete;
+    TScanner &operator=(const TScanner &) = delete;
+
+    // Lines remain (or may remain: the flag is cleared once a line is asked
+    // for and none is left) or unread text does.
+    bool HasInput() const { return FLinesRemain || FOff < Text().size(); }
+
+    // One scanning step: finds the pending tag, or its value. True when a pair
+    // is complete; Tag() and Value() then stay valid until the next Step().
+    bool Step();
+    const QString &Tag() const { return FTag; }
+    QStringView Value() const { return FValue; }
+
+private:
+    bool FindTag();
+    bool FindValue();
+    bool TakeLine();
+    void Append(QStringView line);
+    QStringView Text() const { return FBorrowed ? FLine : QStringView(FOwned); }
+    QStringView Unread() const { return Text().mid(FOff); }
+    void Consume(qsizetype n) { FOff += n; }
+    void SetTag(QStringView raw);
+
+    const QStringList &FLines;
+    qsizetype FNext = 0;
+    bool FLinesRemain = true;
+    bool FStarted = false;
+
+    // The unread text: FLine (a trimmed line of the list) or FOwned, from FOff.
+    bool FBorrowed = true;
+    QStringView FLine;
+    QString FOwned;
+    qsizetype FOff = 0;
+
+    // Search progress, relative to the start of the unread text (which only
+    // grows at its end while a search waits for more lines): where "<" and ">"
+    // were found (-1: not yet) and how far the text was already searched.
+    qsizetype FLt = -1, FLtFrom = 0;
+    qsizetype FGt = -1, FGtFrom = 0;
+
+    bool FTagFound = false;
+    QString FTag;
+    QStringView FValue;
+};
+
+// Text without the characters <= U+0020 at both ends.
+QStringView TrimView(QStringView s);
+
+} // namespace ofx

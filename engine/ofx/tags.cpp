@@ -1,0 +1,100 @@
+#include "ofx/tags.h"
+
+#include <QHash>
+#include <array>
+
+namespace ofx {
+
+namespace {
+
+const std::array<QString, 20> &ActionNames()
+{
+    static const std::array<QString, 20> names{
+        u"BUYDEBT"_qs, u"BUYMF"_qs, u"BUYOPT"_qs, u"BUYOTHER"_qs, u"BUYSTOCK"_qs,
+        u"CLOSUREOPT"_qs, u"INCOME"_qs, u"INVEXPENSE"_qs, u"JRNLFUND"_qs, u"JRNLSEC"_qs,
+        u"MARGININTEREST"_qs, u"REINVEST"_qs, u"RETOFCAP"_qs, u"SELLDEBT"_qs, u"SELLMF"_qs,
+        u"SELLOPT"_qs, u"SELLOTHER"_qs, u"SELLSTOCK"_qs, u"SPLIT"_qs, u"TRANSFER"_qs,
+    };
+    return names;
+}
+
+QHash<QString, TTagInfo> BuildTable()
+{
+    QHash<QString, TTagInfo> t;
+    auto add = [&t](const char16_t *name, TTagKind kind, uint8_t arg = 0, TSecField sec = TSecField::None) {
+        t.insert(QString::fromUtf16(name), TTagInfo{kind, arg, sec});
+    };
+    using K = TTagKind;
+    add(u"<SECLIST>", K::SecList);
+    add(u"</SECLIST>", K::SecListEnd);
+    add(u"</SECINFO>", K::SecInfoEnd);
+    add(u"<SECNAME>", K::Other, 0, TSecField::Name);
+    add(u"<TICKER>", K::Other, 0, TSecField::Ticker);
+
+    add(u"<STMTRS>", K::StatementStart, uint8_t(TStatementKind::Bank));
+    add(u"<CCSTMTRS>", K::StatementStart, uint8_t(TStatementKind::CreditCard));
+    add(u"<INVSTMTRS>", K::StatementStart, uint8_t(TStatementKind::Investment));
+    add(u"</STMTRS>", K::StatementEnd);
+    add(u"</CCSTMTRS>", K::StatementEnd);
+    add(u"</INVSTMTRS>", K::StatementEnd);
+
+    add(u"<ACCTID>", K::AcctId);
+    add(u"<BANKID>", K::BankId);
+    add(u"<BRANCHID>", K::BranchId);
+    add(u"<INTU.BID>", K::IntuBid);
+    add(u"<ORG>", K::Org);
+    add(u"<FID>", K::Fid);
+    add(u"<ACCTTYPE>", K::AcctType);
+    add(u"<CURDEF>", K::CurDef);
+    add(u"<CCACCTTO>", K::CCAcctTo);
+    add(u"</CCACCTTO>", K::CCAcctToEnd);
+    add(u"<BANKACCTTO>", K::BankAcctTo);
+    add(u"</BANKACCTTO>", K::BankAcctToEnd);
+    add(u"<LEDGERBAL>", K::LedgerBal);
+    add(u"</LEDGERBAL>", K::LedgerBalEnd);
+    add(u"<AVAILBAL>", K::AvailBal);
+    add(u"<BALAMT>", K::BalAmt);
+
+    add(u"<STMTTRN>", K::TransactionStart, NoAction);
+    add(u"</STMTTRN>", K::TransactionEnd, NoAction);
+    for (uint8_t i = 0; i < ActionNames().size(); ++i) {
+        t.insert(u'<' + ActionNames()[i] + u'>', TTagInfo{K::TransactionStart, i, TSecField::None});
+        t.insert(u"</"_qs + ActionNames()[i] + u'>', TTagInfo{K::TransactionEnd, i, TSecField::None});
+    }
+
+    add(u"<TRNTYPE>", K::Collected, slTrnType);
+    add(u"<DTPOSTED>", K::Collected, slDtPosted);
+    add(u"<DTUSER>", K::Collected, slDtUser);
+    add(u"<DTSETTLE>", K::Collected, slDtSettle);
+    add(u"<DTTRADE>", K::Collected, slDtTrade);
+    add(u"<TRNAMT>", K::Collected, slAmount);
+    add(u"<TOTAL>", K::Collected, slAmount);
+    add(u"<FITID>", K::Collected, slFitId);
+    add(u"<NAME>", K::Collected, slName);
+    add(u"<MEMO>", K::Collected, slMemo);
+    add(u"<CHECKNUM>", K::Collected, slCheckNum);
+    add(u"<UNIQUEID>", K::Collected, slUniqueId, TSecField::Id);
+    add(u"<UNIQUEIDTYPE>", K::Collected, slUniqueIdType, TSecField::IdType);
+    add(u"<UNITS>", K::Collected, slUnits);
+    add(u"<UNITPRICE>", K::Collected, slUnitPrice);
+    add(u"<MARKUP>", K::Collected, slMarkup);
+    add(u"<COMMISSION>", K::Collected, slCommission);
+    add(u"<OPTSELLTYPE>", K::Collected, slOptSellType);
+    add(u"<OPTBUYTYPE>", K::Collected, slOptBuyType);
+    add(u"<FEES>", K::Collected, slFees);
+    return t;
+}
+
+} // namespace
+
+const TTagInfo &LookupTag(const QString &tag)
+{
+    static const QHash<QString, TTagInfo> table = BuildTable();
+    static const TTagInfo other;
+    const auto it = table.constFind(tag);
+    return it == table.cend() ? other : *it;
+}
+
+const QString &InvestmentActionName(uint8_t i) { return ActionNames()[i]; }
+
+} // namespace ofx

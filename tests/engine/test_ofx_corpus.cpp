@@ -1,0 +1,112 @@
+// Real statement files from public test suites, read through the reader
+// entry with their own names; the counts come from the corpus's EXPECTED.md.
+#include "engine_scope.h"
+#include "read_capture.h"
+#include "reader/parser_helper.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct ExpectedRow {
+    QString file;
+    int count;
+};
+
+// The rows of EXPECTED.md: "| count | relative path |".
+std::vector<ExpectedRow> ExpectedRows()
+{
+    std::vector<ExpectedRow> rows;
+    QFile f(CorpusPath("EXPECTED.md"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    static const QRegularExpression row(QStringLiteral(R"(^\|\s*(\d+)[^|]*\|\s*([^|]+?)\s*\|\s*$)"));
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const auto m = row.match(line);
+        if (m.hasMatch()) rows.push_back({m.captured(2), m.captured(1).toInt()});
+    }
+    return rows;
+}
+
+// The readers this test covers: the OFX family, and names that choose none.
+bool Covered(const QString &file)
+{
+    return TParserHelper::ReaderFor(file) != TParserHelper::TReaderKind::QIF;
+}
+
+} // namespace
+
+class TestOfxCorpus : public QObject {
+    Q_OBJECT
+    std::unique_ptr<LocaleScope> FLocale;
+    std::unique_ptr<EngineScope> FEngine;
+
+private slots:
+    void init()
+    {
+        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
+        FEngine = std::make_unique<EngineScope>();
+    }
+    void cleanup()
+    {
+        FEngine.reset();
+        FLocale.reset();
+    }
+
+    void corpusIsThere()
+    {
+        // CI always has the corpus beside the clone: a missing one is a failure.
+        QVERIFY2(QFile::exists(CorpusPath("EXPECTED.md")), qPrintable(CorpusPath("EXPECTED.md")));
+        QVERIFY(!ExpectedRows().empty());
+    }
+
+    void expectedCounts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        for (const ExpectedRow &r : ExpectedRows())
+            if (Covered(r.file)) QTest::newRow(qPrintable(r.file)) << r.file << r.count;
+    }
+    void expectedCounts()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        const QString path = CorpusPath(file);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const ReadCapture c = ReadCapture::RunFile(path);
+        QCOMPARE(c.Result, count);
+        QCOMPARE(int(c.Delivered.size()), count);
+        if (TParserHelper::ReaderFor(file) == TParserHelper::TReaderKind::None)
+            QVERIFY(c.Progress.empty());
+        else
+            QCOMPARE(c.Progress.back(), std::make_pair(2, 0));
+    }
+
+    void everyOfxFileReads_data()
+    {
+        // Also files the table does not list: each must read and end cleanly.
+        QTest::addColumn<QString>("file");
+        const QString root = CorpusPath(QString());
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString rel = it.next().mid(root.size());
+            if (!rel.endsWith(".md") && TParserHelper::ReaderFor(rel) == TParserHelper::TReaderKind::OFX)
+                QTest::newRow(qPrintable(rel)) << rel;
+        }
+    }
+    void everyOfxFileReads()
+    {
+        QFETCH(QString, file);
+        const ReadCapture c = ReadCapture::RunFile(CorpusPath(file));
+        QCOMPARE(c.Progress.front(), std::make_pair(0, 0));
+        QCOMPARE(c.Progress.back(), std::make_pair(2, 0));
+        QCOMPARE(int(c.Delivered.size()), c.Result);
+        for (size_t i = 0; i < c.Delivered.size(); ++i) QVERIFY(c.Delivered[i]->Account() != nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfxCorpus)
+#include "test_ofx_corpus.moc"

@@ -1,0 +1,518 @@
+#include "engine_scope.h"
+#include "model/account.h"
+#include "model/transaction.h"
+#include "ofx/ofx_parser.h"
+#include "read_capture.h"
+#include "rtl/lines.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A bank statement around the given transaction list, as one SGML text.
+QStringList Bank(const QString &transactions, const QString &balance = QStringLiteral("100"))
+{
+    return rtl::SplitLines(QStringLiteral("OFXHEADER:100\n<OFX>\n<BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD\n"
+                                          "<BANKACCTFROM><BANKID>1<ACCTID>42<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+                                          "<BANKTRANLIST>\n%1\n</BANKTRANLIST>\n"
+                                          "<LEDGERBAL><BALAMT>%2<DTASOF>20240131</LEDGERBAL>\n"
+                                          "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n")
+                               .arg(transactions, balance));
+}
+
+QString Txn(const QString &date, const QString &amount, const QString &id)
+{
+    return QStringLiteral("<STMTTRN><TRNTYPE>OTHER<DTPOSTED>%1<TRNAMT>%2<FITID>%3</STMTTRN>").arg(date, amount, id);
+}
+
+// Payee, memo and action of each delivered transaction.
+QStringList Short(const ReadCapture &c)
+{
+    QStringList out;
+    for (const auto &t : c.Delivered)
+        out << QStringLiteral("%1/%2/%3/%4").arg(t->Reference(), t->Payee(), t->Memo(), t->InvestmentAction());
+    return out;
+}
+
+QStringList Balances(const ReadCapture &c)
+{
+    QStringList out;
+    for (const auto &t : c.Delivered) out << QString::number(t->Balance(), 'f', 2);
+    return out;
+}
+
+} // namespace
+
+class TestOfxReader : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<LocaleScope> FLocale;
+
+private slots:
+    void init()
+    {
+        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
+        FEngine = std::make_unique<EngineScope>();
+    }
+    void cleanup()
+    {
+        FEngine.reset();
+        FLocale.reset();
+    }
+
+    void bankStatement()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/bank_sgml.ofx"));
+        QCOMPARE(c.Result, 3);
+        QCOMPARE(c.Accounts.size(), size_t(1));
+        // ORG, FID and INTU.BID stand in the sign-on block, outside the statement.
+        QCOMPARE(DescribeAccount(*c.Accounts[0]),
+                 QString("000123456789||121000248|0042|CHECKING|CHECKING|1|USD|2345.67||||bank_sgml.ofx|3"));
+        QCOMPARE(c.Delivered.size(), size_t(3));
+        const TParsedTransaction &t1 = *c.Item(0);
+        QCOMPARE(t1.Row(), 1);
+        QCOMPARE(t1.Date(), rtl::EncodeDate(2024, 1, 5));
+        QCOMPARE(t1.InitiatedDate(), rtl::EncodeDate(2024, 1, 3));
+        QCOMPARE(t1.SettleDate(), rtl::EncodeDate(2024, 1, 5));
+        QCOMPARE(t1.TradeDate(), rtl::EncodeDate(2024, 1, 5));
+        QCOMPARE(t1.Payee(), QString("Smith & Co"));
+        QCOMPARE(t1.Memo(), QString("Coffeebeans")); // a value continued on the next line joins without a space
+        QCOMPARE(t1.TransType(), QString("DEBIT"));
+        QCOMPARE(t1.Reference(), QString("202401050001"));
+        QCOMPARE(t1.Account(), c.Accounts[0]);
+        const TParsedTransaction &t2 = *c.Item(1);
+        QCOMPARE(t2.CheckNum(), QString("1043"));
+        QCOMPARE(t2.InitiatedDate(), t2.Date()); // no DTUSER: the transaction's own date
+        QCOMPARE(t2.Date(), rtl::EncodeDate(2024, 1, 10) + (12 * 3600 + 0.25) / 86400.0);
+        QCOMPARE(c.Item(2)->Row(), 3);
+    }
+
+    void amountsAndRunningBalance()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/bank_sgml.ofx"));
+        QCOMPARE(c.Delivered.size(), size_t(3));
+        QCOMPARE(c.Item(0)->AmountOut(), 12.5);
+        QCOMPARE(c.Item(0)->AmountIn(), 0.0);
+        QCOMPARE(c.Item(2)->AmountIn(), 1500.0);
+        // Oldest first: the last transaction carries the ledger balance.
+        QCOMPARE(Balances(c), QStringList({"1045.67", "845.67", "2345.67"}));
+    }
+
+    void formsReadAlike_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("SGML on one line") << "ofx/bank_sgml_oneline.ofx";
+        QTest::newRow("SGML with CRLF line ends") << "ofx/bank_sgml_crlf.ofx";
+        QTest::newRow("SGML with CR line ends") << "ofx/bank_sgml_cr.ofx";
+        QTest::newRow("XML pretty-printed") << "ofx/bank_xml.ofx";
+        QTest::newRow("XML on one line") << "ofx/bank_xml_oneline.ofx";
+    }
+    void formsReadAlike()
+    {
+        QFETCH(QString, file);
+        QStringList reference, other;
+        {
+            const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/bank_sgml.ofx"), "statement.ofx");
+            reference = DescribeRead(c);
+        }
+        {
+            const ReadCapture c = ReadCapture::RunFile(FixturePath(file), "statement.ofx");
+            other = DescribeRead(c);
+        }
+        QCOMPARE(reference.size(), 5);
+        QCOMPARE(other, reference);
+    }
+
+    void parseFileReadsLikeLines()
+    {
+        std::vector<std::unique_ptr<TParsedTransaction>> got;
+        const int n = TOFXParser::ParseFile(FixturePath("ofx/bank_sgml_crlf.ofx"), {},
+                                            [&got](TParsedTransaction *t) { got.emplace_back(t); });
+        QCOMPARE(n, 3);
+        QCOMPARE(got.size(), size_t(3));
+        QCOMPARE(got[0]->Payee(), QString("Smith & Co"));
+        QCOMPARE(got[0]->FileName(), QString("bank_sgml_crlf.ofx"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 TOFXParser::ParseFile(FixturePath("ofx/no_such_file.ofx"), {}, {}));
+    }
+
+    void scanning_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // reference/payee/memo/action per transaction
+
+        const QString stmt = "<OFX>\n<STMTRS>\n%1\n</STMTRS>\n</OFX>";
+        QTest::newRow("start marker is case-sensitive")
+            << "<ofx>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS></ofx>" << QStringList();
+        QTest::newRow("OFC marker starts reading") << "junk\n<OFC>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS>\n"
+                                                   << QStringList{"1///"};
+        QTest::newRow("tags are case-insensitive")
+            << stmt.arg("<stmttrn><fitid>7<Name>Shop</StmtTrn>") << QStringList{"7/Shop//"};
+        QTest::newRow("value continues on the next line")
+            << stmt.arg("<STMTTRN>\n<MEMO>ab\ncd\n<FITID>1\n</STMTTRN>") << QStringList{"1//abcd/"};
+        QTest::newRow("lines are trimmed before joining")
+            << stmt.arg("<STMTTRN>\n  <NAME>  Big  \n\t Shop \n</STMTTRN>") << QStringList{"/BigShop//"};
+        QTest::newRow("tag split over two lines")
+            << stmt.arg("<STMTTRN><FITID>1<NA\nME>Shop</STMTTRN>") << QStringList{"1/Shop//"};
+        QTest::newRow("stray closing bracket is dropped")
+            << stmt.arg("oops> <STMTTRN> > <FITID>1</STMTTRN>") << QStringList{"1///"};
+        QTest::newRow("text before the first tag is dropped")
+            << "<OFX>garbage<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS>x" << QStringList{"1///"};
+        QTest::newRow("tag at the very end is never handled")
+            << "<OFX><STMTRS><STMTTRN><FITID>1</STMTTRN>" << QStringList();
+        QTest::newRow("unclosed transaction ends at the next one")
+            << stmt.arg("<STMTTRN><FITID>1<NAME>A<STMTTRN><FITID>2</STMTTRN>") << QStringList{"1/A//", "2///"};
+        QTest::newRow("unclosed investment transaction keeps its action")
+            << "<OFX><INVSTMTRS><BUYSTOCK><FITID>1<SELLMF><FITID>2</SELLMF></INVSTMTRS></OFX>"
+            << QStringList{"1///BUYSTOCK", "2///SELLMF"};
+        QTest::newRow("statement close finishes the open transaction")
+            << stmt.arg("<STMTTRN><FITID>1") << QStringList{"1///"};
+        QTest::newRow("transaction without fields is kept")
+            << stmt.arg("<STMTTRN></STMTTRN>") << QStringList{"///"};
+        QTest::newRow("transactions outside a statement are ignored")
+            << "<OFX><STMTTRN><FITID>1</STMTTRN><STMTRS><STMTTRN><FITID>2</STMTTRN></STMTRS>"
+            << QStringList{"2///"};
+        QTest::newRow("closing statement with none open changes nothing")
+            << "<OFX></STMTRS><STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS></OFX>" << QStringList{"1///"};
+        QTest::newRow("less-than inside a value ends the value")
+            << stmt.arg("<STMTTRN><NAME>A<B>C<FITID>1</STMTTRN>") << QStringList{"1/A//"};
+        QTest::newRow("ampersand entity in payee and memo")
+            << stmt.arg("<STMTTRN><NAME>Smith &AMP; Co<MEMO>a &amp;amp; b</STMTTRN>")
+            << QStringList{"/Smith & Co/a &amp; b/"};
+        QTest::newRow("empty input after the marker") << "<OFX>" << QStringList();
+    }
+    void scanning()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        const ReadCapture c = ReadCapture::Run(rtl::SplitLines(text), "t.ofx");
+        QCOMPARE(Short(c), expected);
+        QCOMPARE(c.Result, int(expected.size()));
+    }
+
+    void htmlMarkupInsideMemo()
+    {
+        // Banks put <BR>, <P> and <B> into memos; they neither finish nor open
+        // a transaction, so the fields after them still count.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/html_markup_in_memo.ofx"));
+        QCOMPARE(c.Result, 3);
+        QCOMPARE(Short(c), QStringList({"M1/Shop one/Card payment/", "M2/Shop two/Transfer/", "M3/Shop three//"}));
+        QCOMPARE(c.Item(2)->TransType(), QString("CREDIT"));
+    }
+
+    void actionNamesAreRecognisedExactly_data()
+    {
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("part of an action name opens nothing")
+            << "<STOCK><FITID>1</STOCK><INTEREST><FITID>2</INTEREST>" << QStringList();
+        QTest::newRow("empty tag opens nothing") << "<><FITID>1</>" << QStringList();
+        QTest::newRow("closing part of a name closes nothing")
+            << "<BUYMF><FITID>1</MF><NAME>Fund</BUYMF>" << QStringList{"1/Fund//BUYMF"};
+        QTest::newRow("every action name opens its transaction")
+            << "<MARGININTEREST><FITID>1</MARGININTEREST><RETOFCAP><FITID>2</RETOFCAP>"
+               "<TRANSFER><FITID>3</TRANSFER><JRNLSEC><FITID>4</JRNLSEC>"
+            << QStringList{"1///MARGININTEREST", "2///RETOFCAP", "3///TRANSFER", "4///JRNLSEC"};
+    }
+    void actionNamesAreRecognisedExactly()
+    {
+        QFETCH(QString, tags);
+        QFETCH(QStringList, expected);
+        const ReadCapture c = ReadCapture::Run({"<OFX><INVSTMTRS>" + tags + "</INVSTMTRS></OFX>"}, "t.ofx");
+        QCOMPARE(Short(c), expected);
+    }
+
+    void transferTargetLeavesStatementAccount()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/transfer_bankacctto.ofx"));
+        QCOMPARE(c.Accounts.size(), size_t(1));
+        QCOMPARE(DescribeAccount(*c.Accounts[0]),
+                 QString("1001||111000025|01|CHECKING|CHECKING|1|USD|750.00|||"
+                         "|transfer_bankacctto.ofx|1"));
+        QCOMPARE(Short(c), QStringList{"X1/To savings/Monthly transfer/"});
+    }
+
+    void creditCardSubAccounts()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/creditcard_subaccounts.qfx"));
+        QCOMPARE(c.Result, 4);
+        QCOMPARE(c.Accounts.size(), size_t(3));
+        // Card numbers x, x, y, x: a card that comes back starts a further account.
+        // The ledger balance after the transactions goes to the account then current.
+        const QStringList expected{"4111000011112222|1111||||Credit Card|2|USD|||||creditcard_subaccounts.qfx|2",
+                                   "4111000011112222|2222||||Credit Card|2|USD|||||creditcard_subaccounts.qfx|1",
+                                   "4111000011112222|1111||||Credit Card|2|USD|-100.00||||creditcard_subaccounts.qfx|1"};
+        for (size_t i = 0; i < 3; ++i) QCOMPARE(DescribeAccount(*c.Accounts[i]), expected[int(i)]);
+        QCOMPARE(c.Item(0)->Account(), c.Accounts[0]);
+        QCOMPARE(c.Item(1)->Account(), c.Accounts[0]);
+        QCOMPARE(c.Item(2)->Account(), c.Accounts[1]);
+        QCOMPARE(c.Item(3)->Account(), c.Accounts[2]);
+    }
+
+    void investment_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("security list before the statement") << "ofx/investment_seclist_before.ofx";
+        QTest::newRow("security list after the statement") << "ofx/investment_seclist_after.ofx";
+    }
+    void investment()
+    {
+        QFETCH(QString, file);
+        const ReadCapture c = ReadCapture::RunFile(FixturePath(file));
+        QCOMPARE(c.Result, 2);
+        QCOMPARE(c.Accounts.size(), size_t(1));
+        QCOMPARE(c.Accounts[0]->AccountType(), uint8_t(4));
+        QCOMPARE(c.Accounts[0]->AccountRawType(), QString("Investment"));
+        QCOMPARE(c.Accounts[0]->AccountID(), QString("Z123"));
+        const TParsedTransaction &buy = *c.Item(0);
+        QCOMPARE(buy.InvestmentAction(), QString("BUYSTOCK"));
+        QCOMPARE(buy.Memo(), QString("Buy Apple"));
+        QCOMPARE(buy.Date(), rtl::EncodeDate(2024, 1, 10)); // no DTPOSTED or DTUSER: DTSETTLE
+        QCOMPARE(buy.TradeDate(), rtl::EncodeDate(2024, 1, 8));
+        QCOMPARE(buy.SecurityID(), QString("037833100"));
+        QCOMPARE(buy.SecurityType(), QString("CUSIP"));
+        QCOMPARE(buy.Quantity(), 10.0);
+        QCOMPARE(buy.StoredPrice(), 25.5);
+        QCOMPARE(buy.Commission(), 4.95);
+        QCOMPARE(buy.Fees(), 0.05);
+        QCOMPARE(buy.AmountOut(), 255.0);
+        QCOMPARE(buy.SecurityName(), QString("Apple Inc"));
+        QCOMPARE(buy.Ticker(), QString("AAPL"));
+        const TParsedTransaction &income = *c.Item(1);
+        QCOMPARE(income.InvestmentAction(), QString("INCOME"));
+        QCOMPARE(income.Date(), rtl::EncodeDate(2024, 1, 15)); // DTTRADE alone
+        QCOMPARE(income.AmountIn(), 12.34);
+        QCOMPARE(income.SecurityName(), QString("Vanguard 500 Index"));
+        QCOMPARE(income.Ticker(), QString("VFIAX"));
+    }
+
+    void strayIdentifierAtEndOfSecurityList()
+    {
+        // An option's underlying SECID follows its SECINFO; at </SECLIST> it
+        // must not blank the stock registered before it.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/seclist_option_underlying.ofx"));
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->SecurityName(), QString("Apple Inc"));
+        QCOMPARE(c.Item(0)->Ticker(), QString("AAPL"));
+    }
+
+    void twoStatements()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/two_statements.ofx"));
+        QCOMPARE(c.Result, 3);
+        QCOMPARE(c.Accounts.size(), size_t(2));
+        QCOMPARE(c.Accounts[0]->AccountID(), QString("1001"));
+        QCOMPARE(c.Accounts[1]->AccountID(), QString("2002"));
+        QCOMPARE(c.Accounts[1]->Currency(), QString("EUR"));
+        QCOMPARE(c.Accounts[1]->AccountType(), uint8_t(8));
+        QCOMPARE(Short(c), QStringList({"A1/First account one//", "A2/First account two//", "B1/Interest//"}));
+        QCOMPARE(c.Item(2)->Row(), 3);
+        QCOMPARE(c.Item(2)->Account(), c.Accounts[1]);
+    }
+
+    void statementWithoutTransactionsLeavesNoAccount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("accounts");
+        QTest::newRow("empty statement file") << QString() << 0;
+        QTest::newRow("empty statement before a full one")
+            << "<OFX><STMTRS><ACCTID>1</STMTRS><STMTRS><ACCTID>2<STMTTRN></STMTTRN></STMTRS></OFX>" << 1;
+        QTest::newRow("unclosed empty statement before a full one")
+            << "<OFX><STMTRS><ACCTID>1<STMTRS><ACCTID>2<STMTTRN></STMTTRN></STMTRS></OFX>" << 1;
+        QTest::newRow("empty statement at the end of the text") << "<OFX><STMTRS><ACCTID>1" << 0;
+    }
+    void statementWithoutTransactionsLeavesNoAccount()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, accounts);
+        const ReadCapture c = text.isEmpty() ? ReadCapture::RunFile(FixturePath("ofx/empty_statement.ofx"))
+                                             : ReadCapture::Run({text}, "t.ofx");
+        QCOMPARE(int(c.Accounts.size()), accounts);
+        if (accounts) QCOMPARE(c.Accounts[0]->AccountID(), QString("2"));
+    }
+
+    void balanceDirection_data()
+    {
+        QTest::addColumn<QString>("transactions");
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("newest first")
+            << Txn("20240103", "-10", "a") + Txn("20240102", "-20", "b") + Txn("20240101", "5", "c")
+            << QStringList{"100.00", "110.00", "130.00"};
+        QTest::newRow("oldest first")
+            << Txn("20240101", "5", "c") + Txn("20240102", "-20", "b") + Txn("20240103", "-10", "a")
+            << QStringList{"130.00", "110.00", "100.00"};
+        QTest::newRow("single transaction") << Txn("20240101", "5", "c") << QStringList{"100.00"};
+        QTest::newRow("first and last on the same day")
+            << Txn("20240101", "5", "c") + Txn("20240101", "-20", "b") << QStringList{"120.00", "100.00"};
+    }
+    void balanceDirection()
+    {
+        QFETCH(QString, transactions);
+        QFETCH(QStringList, balances);
+        const ReadCapture c = ReadCapture::Run(Bank(transactions), "t.ofx");
+        QCOMPARE(Balances(c), balances);
+    }
+
+    void ledgerBalanceText_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("lastBalance");
+        QTest::newRow("point under a point locale") << QChar('.') << "1234.56" << "1234.56" << "1234.56";
+        QTest::newRow("point under a comma locale") << QChar(',') << "1234.56" << "1234,56" << "1234.56";
+        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "0.00";
+        QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
+        QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
+    }
+    void ledgerBalanceText()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, written);
+        QFETCH(QString, raw);
+        QFETCH(QString, lastBalance);
+        LocaleScope locale(LocaleScope::Settings(separator));
+        const ReadCapture c = ReadCapture::Run(Bank(Txn("20240101", "-1", "a"), written), "t.ofx");
+        QCOMPARE(c.Accounts.size(), size_t(1));
+        QCOMPARE(c.Accounts[0]->RawBalance(), raw);
+        QCOMPARE(Balances(c), QStringList{lastBalance});
+    }
+
+    void decimalCommaBalanceFile()
+    {
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/decimal_comma_balance.ofx"));
+        QCOMPARE(Balances(c), QStringList({"1254.56", "1234.56"}));
+        QCOMPARE(c.Item(0)->AmountOut(), 10.0);
+    }
+
+    void amountRules_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("negative amount is money out") << "<TRNAMT>-12.50" << 0.0 << 12.5;
+        QTest::newRow("zero amount") << "<TRNAMT>0.00" << 0.0 << 0.0;
+        QTest::newRow("later TOTAL replaces TRNAMT") << "<TRNAMT>5<TOTAL>-7" << 0.0 << 7.0;
+        QTest::newRow("unreadable amount") << "<TRNAMT>abc" << 0.0 << 0.0;
+        QTest::newRow("no amount") << "<NAME>x" << 0.0 << 0.0;
+    }
+    void amountRules()
+    {
+        QFETCH(QString, fields);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        const ReadCapture c = ReadCapture::Run(Bank("<STMTTRN>" + fields + "</STMTTRN>"), "t.ofx");
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->AmountIn(), in);
+        QCOMPARE(c.Item(0)->AmountOut(), out);
+    }
+
+    void progressCalls()
+    {
+        // An empty list through the entry with an OFX name.
+        const ReadCapture empty = ReadCapture::Run({}, "empty.ofx");
+        QCOMPARE(empty.Result, 0);
+        QCOMPARE(empty.Progress, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
+
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/two_statements.ofx"));
+        QCOMPARE(c.Progress.front(), std::make_pair(0, 0));
+        QCOMPARE(c.Progress.back(), std::make_pair(2, 0));
+        // The hand-out reports each transaction's position within its account.
+        const std::vector<std::pair<int, int>> tail(c.Progress.end() - 4, c.Progress.end());
+        QCOMPARE(tail, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 0}, {2, 0}}));
+        // While scanning, the count of transactions read so far never falls.
+        int last = 0;
+        for (size_t i = 1; i + 4 < c.Progress.size(); ++i) {
+            QCOMPARE(c.Progress[i].first, 1);
+            QVERIFY(c.Progress[i].second >= last);
+            last = c.Progress[i].second;
+        }
+        QCOMPARE(last, 3);
+    }
+
+    void stopWhileScanningStillHandsOutFinished()
+    {
+        // Stop as soon as two transactions are finished.
+        bool stopped = false;
+        const ReadCapture s = ReadCapture::Run(ReadStatementLines(FixturePath("ofx/two_statements.ofx")),
+                                               "two.ofx", [&stopped](int mode, int progress) {
+                                                   if (mode == 1 && progress == 2 && !stopped) {
+                                                       stopped = true;
+                                                       return false;
+                                                   }
+                                                   return true;
+                                               });
+        QCOMPARE(s.Result, 2);
+        QCOMPARE(Short(s), QStringList({"A1/First account one//", "A2/First account two//"}));
+        QCOMPARE(s.Progress.back(), std::make_pair(2, 0));
+    }
+
+    void stopDuringHandOutGoesOnWithNextAccount()
+    {
+        // Refuse after the first account's first hand-out (the first (1, 0)
+        // once all three transactions were read).
+        bool allRead = false, refused = false;
+        const ReadCapture c = ReadCapture::Run(ReadStatementLines(FixturePath("ofx/two_statements.ofx")),
+                                               "two.ofx", [&](int mode, int progress) {
+                                                   if (mode != 1) return true;
+                                                   if (progress == 3) allRead = true;
+                                                   if (allRead && progress == 0 && !refused) {
+                                                       refused = true;
+                                                       return false;
+                                                   }
+                                                   return true;
+                                               });
+        QCOMPARE(c.Result, 3);
+        // A1 handed out, A2 not; the next account goes on.
+        QCOMPARE(Short(c), QStringList({"A1/First account one//", "B1/Interest//"}));
+        QCOMPARE(c.Progress.back(), std::make_pair(2, 0));
+    }
+
+    void receiverMayDeleteAtOnce()
+    {
+        // A receiver that releases every transaction as it arrives: the reader
+        // must not touch it again, and the emptied account is released.
+        int got = 0;
+        const int n = TOFXParser::ParseStrings(ReadStatementLines(FixturePath("ofx/two_statements.ofx")), "t.ofx",
+                                               {}, [&got](TParsedTransaction *t) {
+                                                   ++got;
+                                                   delete t;
+                                               });
+        QCOMPARE(n, 3);
+        QCOMPARE(got, 3);
+    }
+
+    void withoutReceiverTransactionsStayWithAccount()
+    {
+        const int n = TOFXParser::ParseStrings(ReadStatementLines(FixturePath("ofx/two_statements.ofx")), "t.ofx",
+                                               {}, {});
+        QCOMPARE(n, 3);
+        QCOMPARE(AccountRegistry()->size(), size_t(2));
+        QCOMPARE(AccountRegistry()->back()->Transactions().Count(), 1);
+    }
+
+    void errorInCallbackStillEndsTheRead()
+    {
+        std::vector<std::pair<int, int>> calls;
+        bool thrown = false;
+        try {
+            TOFXParser::ParseStrings(ReadStatementLines(FixturePath("ofx/two_statements.ofx")), "t.ofx",
+                                     [&calls](int mode, int progress) {
+                                         calls.emplace_back(mode, progress);
+                                         return true;
+                                     },
+                                     [](TParsedTransaction *t) {
+                                         delete t;
+                                         throw std::runtime_error("receiver failed");
+                                     });
+        } catch (const std::runtime_error &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QCOMPARE(calls.back(), std::make_pair(2, 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfxReader)
+#include "test_ofx_reader.moc"

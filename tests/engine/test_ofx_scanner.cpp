@@ -1,0 +1,69 @@
+#include "ofx/scanner.h"
+#include "rtl/lines.h"
+
+#include <QtTest>
+
+namespace {
+// Every pair as "TAG=value".
+QStringList Pairs(const QStringList &lines)
+{
+    ofx::TScanner scanner(lines);
+    QStringList out;
+    while (scanner.HasInput())
+        if (scanner.Step()) out << scanner.Tag() + u'=' + scanner.Value().toString();
+    return out;
+}
+} // namespace
+
+class TestOfxScanner : public QObject {
+    Q_OBJECT
+private slots:
+    void pairs_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::newRow("header lines are skipped")
+            << QStringList{"OFXHEADER:100", "<X>no", "<OFX><A>1"} << QStringList{"<A>=1"};
+        QTest::newRow("marker line used from after the marker")
+            << QStringList{"<?xml?><OFX><A>1</A> x"} << QStringList{"<A>=1", "</A>=x"};
+        QTest::newRow("aggregate and leaf in SGML")
+            << QStringList{"<OFX>", "<STMTRS>", "<ACCTID>12 34 ", "</STMTRS>", "x"}
+            << QStringList{"<STMTRS>=", "<ACCTID>=12 34", "</STMTRS>=x"};
+        QTest::newRow("value over many lines")
+            << QStringList{"<OFX><M>a", "b", "", "c", "<N>"} << QStringList{"<M>=abc"};
+        QTest::newRow("tag over many lines")
+            << QStringList{"<OFX><ST", "MT", "TRN>v<E>"} << QStringList{"<STMTTRN>=v"};
+        QTest::newRow("stray brackets")
+            << QStringList{"<OFX>a>b>c<T>v>w<U>"} << QStringList{"<T>=v>w"};
+        QTest::newRow("stray bracket in a later line")
+            << QStringList{"<OFX>a", "b>c<T>1<U>"} << QStringList{"<T>=1"};
+        QTest::newRow("unclosed tag at the end is never handled")
+            << QStringList{"<OFX><A>1<B"} << QStringList{"<A>=1"};
+        QTest::newRow("lower-case tag is upper-cased") << QStringList{"<OFX><MeMo>x<z>"} << QStringList{"<MEMO>=x"};
+        QTest::newRow("no marker") << QStringList{"<ofx><A>1<B>"} << QStringList();
+        QTest::newRow("nothing after the marker") << QStringList{"<OFX>"} << QStringList();
+    }
+    void pairs()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, pairs);
+        QCOMPARE(Pairs(lines), pairs);
+    }
+
+    void longValueOverManyLinesIsWholeAndBuffered()
+    {
+        // 20000 pieces of one value: joined in order, with the owned buffer
+        // compacted as the read offset moves on.
+        QStringList lines{"<OFX><M>"};
+        QString expected;
+        for (int i = 0; i < 20000; ++i) {
+            lines << QString::number(i % 10);
+            expected += QString::number(i % 10);
+        }
+        lines << "<END>x" << "<M>tail";
+        QCOMPARE(Pairs(lines), QStringList({"<M>=" + expected, "<END>=x", "<M>=tail"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfxScanner)
+#include "test_ofx_scanner.moc"

@@ -1,0 +1,72 @@
+#include "engine_scope.h"
+#include "ofx/ofx_parser.h"
+#include "rtl/datetime.h"
+
+#include <QtTest>
+
+class TestOfxValues : public QObject {
+    Q_OBJECT
+private slots:
+    void ofxStrToDate_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // "-" for 0
+
+        const QChar point('.'), comma(',');
+        QTest::newRow("date only") << point << "20240105" << "2024-01-05 00:00:00.000";
+        QTest::newRow("date, time, fraction and zone")
+            << point << "20240105123045.250[-5:EST]" << "2024-01-05 12:30:45.250";
+        QTest::newRow("fraction unread under a comma locale")
+            << comma << "20240105123045.250[-5:EST]" << "2024-01-05 12:30:45.000";
+        QTest::newRow("fraction written with three decimals stays exact")
+            << point << "20240105000000.123" << "2024-01-05 00:00:00.123";
+        QTest::newRow("zone without fraction") << point << "20240105120000[0:GMT]" << "2024-01-05 12:00:00.000";
+        QTest::newRow("hours and minutes only") << point << "202401051230" << "2024-01-05 12:30:00.000";
+        QTest::newRow("30 February") << point << "20240230" << "-";
+        QTest::newRow("hyphenated date") << point << "2024-01-05" << "-";
+        QTest::newRow("empty") << point << "" << "-";
+        QTest::newRow("year only") << point << "2024" << "-";
+        QTest::newRow("hour 24") << point << "20240105240000" << "-";
+        QTest::newRow("letters") << point << "2024O1O5" << "-";
+        QTest::newRow("fraction of a whole second or more") << point << "20240105000000.5e3" << "-";
+        QTest::newRow("before 1899 keeps its time") << point << "18000101120000" << "1800-01-01 12:00:00.000";
+    }
+    void ofxStrToDate()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        LocaleScope locale(LocaleScope::Settings(separator));
+        const rtl::TDateTime d = TOFXParser::OFXStrToDate(text);
+        if (expected == "-") {
+            QCOMPARE(d, 0.0);
+            return;
+        }
+        int y, mo, da, h, mi, s, ms;
+        rtl::DecodeDate(d, y, mo, da);
+        rtl::DecodeTime(d, h, mi, s, ms);
+        QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", y, mo, da, h, mi, s, ms), expected);
+    }
+
+    void convertSpecialCharacters_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("ampersand entity") << "Smith &amp; Co" << "Smith & Co";
+        QTest::newRow("any letter case") << "A &AMP; B &Amp; C" << "A & B & C";
+        QTest::newRow("one pass only") << "&amp;amp;" << "&amp;";
+        QTest::newRow("other entities stay") << "&lt;x&gt; &quot;" << "&lt;x&gt; &quot;";
+        QTest::newRow("bare ampersand stays") << "R&D" << "R&D";
+        QTest::newRow("empty") << "" << "";
+    }
+    void convertSpecialCharacters()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(ConvertSpecialCharacters(in), out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfxValues)
+#include "test_ofx_values.moc"
