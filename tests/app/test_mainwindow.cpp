@@ -338,9 +338,9 @@ private slots:
         FakeServices services;
         TfmMain w(services);
         w.cbSourceCSVPDFDateFormat->setCurrentIndex(2);
-        QCOMPARE(TDateHelper::GetDateFormatIndex(QString()), TDateHelper::GetDateFormatIndex("Y/M/D"));
+        QCOMPARE(myShortDateFormat(), QString("Y/M/D"));
         w.cbSourceCSVPDFDateFormat->setCurrentIndex(1);
-        QCOMPARE(TDateHelper::GetDateFormatIndex(QString()), TDateHelper::GetDateFormatIndex("D/M/Y"));
+        QCOMPARE(myShortDateFormat(), QString("D/M/Y"));
     }
 
     void resetCallbackAdvancesTheQifDateOrder_data()

@@ -24,12 +24,6 @@ QPoint CentredAtDesignSize()
     return area.center() - QPoint(812 / 2, 539 / 2);
 }
 
-int PreferredQifIndex()
-{
-    const int i = TDateHelper::GetDateFormatIndex(QString());
-    return i < 0 || i > 2 ? 0 : i;
-}
-
 QString CountryShown(const TfmMain &w)
 {
     return w.rbCanada->isChecked() ? "rbCanada" : w.rbOtherCountry->isChecked() ? "rbOtherCountry" : "rbUS";
@@ -42,6 +36,7 @@ private slots:
     void firstStartSendsTheNoticeOnce()
     {
         WindowScope scope;
+        TDateHelper::SetPreferredDateFormat("dd.MM.yyyy");
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
         QCOMPARE(services.Notices, (QList<QStringList>{{siteconfig::kInstallNoticeURL, "Corvanet", "3.0.0.1"}}));
@@ -50,7 +45,7 @@ private slots:
         QCOMPARE(scope.Value("installed"), today);
         QCOMPARE(w->OpenDialog1->InitialDir, GetDownloadsFolder());
         QCOMPARE(w->pos(), CentredAtDesignSize());
-        QCOMPARE(w->cbQIFDateFormat->currentIndex(), PreferredQifIndex());
+        QCOMPARE(w->cbQIFDateFormat->currentText(), QString("D/M/Y"));
         CloseAndDestroy(w);
 
         w = std::make_unique<TfmMain>(services);
@@ -73,7 +68,7 @@ private slots:
                                             "country"}));
         QStringList values;
         for (const QString &key : scope.Keys().mid(1)) values << scope.Value(key);
-        QCOMPARE(values, (QStringList{"", "", QString::number(PreferredQifIndex()), QString::number(pos.x()),
+        QCOMPARE(values, (QStringList{"", "", "0", QString::number(pos.x()),
                                       QString::number(pos.y()), "812", "539", "0", "1", "1", "1", "0", "0", "USA"}));
         QVERIFY(scope.SettingsBytes().startsWith("\xEF\xBB\xBF[main]\n"));
     }
@@ -86,9 +81,10 @@ private slots:
         QTest::newRow("2 selects Y/M/D") << QByteArray("qifdateformat=2\n") << 2;
         QTest::newRow("7 selects the first entry") << QByteArray("qifdateformat=7\n") << 0;
         QTest::newRow("-5 selects the first entry") << QByteArray("qifdateformat=-5\n") << 0;
-        QTest::newRow("abc selects the preferred order") << QByteArray("qifdateformat=abc\n") << -1;
-        QTest::newRow("-1 selects the preferred order") << QByteArray("qifdateformat=-1\n") << -1;
-        QTest::newRow("absent selects the preferred order") << QByteArray() << -1;
+        QTest::newRow("abc selects the preferred order") << QByteArray("qifdateformat=abc\n") << 2;
+        QTest::newRow("-1 selects the preferred order") << QByteArray("qifdateformat=-1\n") << 2;
+        QTest::newRow("absent selects the preferred order") << QByteArray() << 2;
+        QTest::newRow("hexadecimal text is an integer") << QByteArray("qifdateformat=$1\n") << 1;
     }
     void qifDateFormat()
     {
@@ -96,7 +92,6 @@ private slots:
         QFETCH(int, index);
         WindowScope scope;
         TDateHelper::SetPreferredDateFormat("Y/M/D");
-        if (index == -1) index = PreferredQifIndex();
         scope.Preset("installed=1\n" + stored);
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
