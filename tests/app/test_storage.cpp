@@ -255,7 +255,9 @@ private slots:
         s.AssignFile(Path());
         s.WriteString("k", "a\nforged=1\r\nb");
         s.WriteString("key\nforged2", "x");
-        QCOMPARE(ReadBytes(Path()), kBom + "[main]\nk=a forged=1  b\nkey forged2=x\n\n");
+        s.WriteStringList("list]\n[main", {"y"});
+        QCOMPARE(ReadBytes(Path()),
+                 kBom + "[main]\nk=a forged=1  b\nkey forged2=x\nlist] [main=1\n\n[main_list] [main]\n0=y\n\n");
         s.AssignFile(Path());
         QCOMPARE(s.ValueStored("forged"), false);
         QCOMPARE(s.ValueStored("forged2"), false);
