@@ -32,10 +32,19 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$grab" "$out" || { echo "no settled picture of the screen"; kill "$pid"; exit 1; }
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before its picture was taken"; exit 1; }
   if [ -z "$closer" ]; then kill "$pid"; wait "$pid" || true; exit 0; fi
-  "$closer" "Please select a bank file to convert" || { echo "no open dialog on the screen"; kill "$pid"; exit 1; }
-  sleep 1
-  "$closer" "Corvanet (" || { echo "no main window on the screen"; kill "$pid"; exit 1; }
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  # Cancel the open dialog of the first idle pass: ask until it is gone.
+  asked=0
+  for _ in $(seq 100); do
+    if "$closer" "Please select a bank file to convert"; then asked=1; elif [ "$asked" = 1 ]; then break; fi
+    sleep 0.2
+  done
+  [ "$asked" = 1 ] || { echo "no open dialog on the screen"; kill "$pid"; exit 1; }
+  # Close the window; ask again while the program still runs.
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    "$closer" "Corvanet (" || true
+    sleep 0.2
+  done
   kill -0 "$pid" 2>/dev/null && { echo "the program did not end after its window closed"; kill "$pid"; exit 1; }
   wait "$pid" || { echo "the program ended with status $?"; exit 1; }
 ' _ "$exe" "$grab" "$out" "$closer"
