@@ -211,6 +211,8 @@ private:
     void ReadGeometry();
     void WriteOptions();
     void CentreAtDesignSize();
+    // Gives A, which has no row yet, its mapping row.
+    void AddAccountMappingRow(TParsedAccount *A);
     // Runs a handler through the window's error guard.
     void Guard(const std::function<void()> &handler);
 

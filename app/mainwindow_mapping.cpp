@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSet>
 #include <QTableView>
 #include <algorithm>
 
@@ -27,12 +28,20 @@ TParsedAccount *RowAccount(const std::vector<TParsedAccount *> &mappedAccounts, 
 
 void TfmMain::UpdateAccountMapping()
 {
-    for (TParsedAccount *A : MergeAccountsByLabel(transactions)) AddAccountMapping(A);
+    // One look-up table for the whole merge keeps it linear in the accounts.
+    QSet<const TParsedAccount *> mapped(mappedAccounts.begin(), mappedAccounts.end());
+    for (TParsedAccount *A : MergeAccountsByLabel(transactions))
+        if (!mapped.contains(A)) AddAccountMappingRow(A);
 }
 
 void TfmMain::AddAccountMapping(TParsedAccount *A)
 {
-    if (!A || std::find(mappedAccounts.begin(), mappedAccounts.end(), A) != mappedAccounts.end()) return;
+    if (A && std::find(mappedAccounts.begin(), mappedAccounts.end(), A) == mappedAccounts.end())
+        AddAccountMappingRow(A);
+}
+
+void TfmMain::AddAccountMappingRow(TParsedAccount *A)
+{
     mappedAccounts.push_back(A);
     const int k = int(mappedAccounts.size()) - 1;
 
@@ -45,11 +54,8 @@ void TfmMain::AddAccountMapping(TParsedAccount *A)
     row.Edit->setText(A->AccountID());
 
     // Attached only now: filling the edit box above must not map anything.
-    QLineEdit *edit = row.Edit;
-    QComboBox *combo = row.Combo;
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] { Guard([this, edit] { edQIFAccountMappingChange(edit); }); });
-    connect(combo, &QComboBox::currentIndexChanged, this,
-            [this, combo] { Guard([this, combo] { AccountTypeMappingChange(combo); }); });
+    Bind(row.Edit, &QLineEdit::textChanged, &TfmMain::edQIFAccountMappingChange);
+    Bind(row.Combo, &QComboBox::currentIndexChanged, &TfmMain::AccountTypeMappingChange);
 }
 
 void TfmMain::edQIFAccountMappingChange(QObject *Sender)
