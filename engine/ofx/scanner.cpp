@@ -2,6 +2,24 @@
 
 namespace ofx {
 
+namespace {
+// Tags and values are short: a plain loop beats the general search's set-up.
+qsizetype FindChar(QStringView s, qsizetype from, char16_t c)
+{
+    const char16_t *d = s.utf16();
+    for (qsizetype i = from, n = s.size(); i < n; ++i)
+        if (d[i] == c) return i;
+    return -1;
+}
+} // namespace
+
+uint32_t TagHash(QStringView tag)
+{
+    uint32_t h = TagHashSeed;
+    for (QChar c : tag) h = TagHashStep(h, c.unicode());
+    return h;
+}
+
 QStringView TrimView(QStringView s)
 {
     qsizetype b = 0, e = s.size();
@@ -21,11 +39,11 @@ bool TScanner::FindTag()
     for (;;) {
         const QStringView u = Unread();
         if (FLt < 0) {
-            FLt = u.indexOf(u'<', FLtFrom);
+            FLt = FindChar(u, FLtFrom, u'<');
             FLtFrom = u.size();
         }
         if (FGt < 0) {
-            FGt = u.indexOf(u'>', FGtFrom);
+            FGt = FindChar(u, FGtFrom, u'>');
             FGtFrom = u.size();
         }
         if ((FLt < 0 || FGt < 0) && TakeLine()) continue;
@@ -54,7 +72,7 @@ bool TScanner::FindValue()
 {
     for (;;) {
         const QStringView u = Unread();
-        const qsizetype lt = u.indexOf(u'<', FLtFrom);
+        const qsizetype lt = FindChar(u, FLtFrom, u'<');
         if (lt >= 0) {
             FValue = TrimView(u.left(lt));
             Consume(lt);
@@ -78,10 +96,14 @@ void TScanner::SetTag(QStringView raw)
     // Reuses FTag's storage: no allocation per tag once it is large enough.
     FTag.resize(raw.size());
     QChar *d = FTag.data();
+    const char16_t *r = raw.utf16();
+    uint32_t h = TagHashSeed;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = raw[i].unicode();
-        d[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        const char16_t c = r[i] >= u'a' && r[i] <= u'z' ? char16_t(r[i] - 32) : r[i];
+        d[i] = QChar(c);
+        h = TagHashStep(h, c);
     }
+    FTagHash = h;
 }
 
 bool TScanner::TakeLine()

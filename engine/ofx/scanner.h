@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 
 namespace ofx {
 
@@ -32,6 +33,8 @@ public:
     // is complete; Tag() and Value() then stay valid until the next Step().
     bool Step();
     const QString &Tag() const { return FTag; }
+    // TagHash(Tag()), computed while the tag was upper-cased.
+    uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
 
 private:
@@ -63,10 +66,16 @@ private:
 
     bool FTagFound = false;
     QString FTag;
+    uint32_t FTagHash = 0;
     QStringView FValue;
 };
 
 // Text without the characters <= U+0020 at both ends.
 QStringView TrimView(QStringView s);
+
+// The hash the tag table is keyed by (FNV-1a over the UTF-16 code units).
+constexpr uint32_t TagHashStep(uint32_t h, char16_t c) { return (h ^ c) * 16777619u; }
+constexpr uint32_t TagHashSeed = 2166136261u;
+uint32_t TagHash(QStringView tag);
 
 } // namespace ofx
