@@ -81,6 +81,15 @@ bool TScanner::FindValue()
             break;
         }
         FLtFrom = u.size();
+        if (NextLineStartsTag()) {
+            // The usual SGML line end: the value is the rest of this line and
+            // the next line is read where it stands, without joining the two.
+            FValue = TrimView(u);
+            Consume(u.size());
+            TakeLine();
+            FLt = 0, FLtFrom = 0;
+            break;
+        }
         if (TakeLine()) continue;
         FValue = TrimView(u);
         Consume(u.size());
@@ -104,6 +113,13 @@ void TScanner::SetTag(QStringView raw)
         h = TagHashStep(h, c);
     }
     FTagHash = h;
+}
+
+bool TScanner::NextLineStartsTag() const
+{
+    if (!FStarted || FNext >= FLines.size()) return false;
+    const QStringView next = TrimView(FLines.at(FNext));
+    return !next.isEmpty() && next.front() == u'<';
 }
 
 bool TScanner::TakeLine()

@@ -41,6 +41,7 @@ private:
     bool FindTag();
     bool FindValue();
     bool TakeLine();
+    bool NextLineStartsTag() const;
     void Append(QStringView line);
     QStringView Text() const { return FBorrowed ? FLine : QStringView(FOwned); }
     QStringView Unread() const { return Text().mid(FOff); }

@@ -40,7 +40,14 @@ bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value
             FinishTransaction(s);
             return true;
         }
-        for (QString &slot : s.Slots) slot.resize(0); // keeps storage that is not shared
+        for (QString &slot : s.Slots) {
+            // Keep storage no transaction shares; let go of the rest.
+            if (slot.isEmpty()) continue;
+            if (slot.isDetached())
+                slot.resize(0);
+            else
+                slot.clear();
+        }
         s.Action = info.Arg;
         s.InTransaction = true;
         return false;
