@@ -1,20 +1,146 @@
 #include "model/securities.h"
 
 #include "model/transaction.h"
+#include "rtl/text.h"
 
-// Placeholder until the security list is written.
-class TSecurityList {};
+namespace {
+
+std::unique_ptr<TSecurityList> &ListHolder()
+{
+    static std::unique_ptr<TSecurityList> list;
+    return list;
+}
+
+const QString kInternal = QStringLiteral("INTERNAL");
+
+// The form under which a key is indexed: equal for two keys exactly when they
+// are equal without regard to letter case. Case folding leaves no A-Z behind,
+// so raising a-z afterwards keeps that property; it lets the common key, ASCII
+// and already upper-cased, be indexed as it stands without a copy.
+QString FoldKey(const QString &key)
+{
+    bool plainUpper = true;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= 'a' && u <= 'z')) {
+            plainUpper = false;
+            break;
+        }
+    }
+    return plainUpper ? key : rtl::UpperAscii(key.toCaseFolded());
+}
+
+QString NameKey(const QString &name) { return rtl::UpperAscii(rtl::Trim(name)); }
+
+TSecurity *FindInExistingList(const QString &key)
+{
+    const auto &list = ListHolder();
+    return list ? list->Find(key) : nullptr;
+}
+
+// The entry under key, or a new one when absent: numbered by its position
+// plus firstNumber, with TypeID newType.
+TSecurity *FindOrAdd(const QString &key, int firstNumber, const QString &newType, bool *added = nullptr)
+{
+    TSecurityList &list = Securities();
+    TSecurity *security = list.Find(key);
+    if (added) *added = !security;
+    if (security) return security;
+    auto created = std::make_unique<TSecurity>();
+    created->ID = QString::number(list.Count() + firstNumber);
+    created->TypeID = newType;
+    return list.Add(key, std::move(created));
+}
+
+} // namespace
+
+TSecurity *TSecurityList::Find(const QString &key) const
+{
+    const auto it = FIndex.constFind(FoldKey(key));
+    return it == FIndex.cend() ? nullptr : FEntries[size_t(*it)].security.get();
+}
+
+TSecurity *TSecurityList::Add(const QString &key, std::unique_ptr<TSecurity> security)
+{
+    TSecurity *added = security.get();
+    FIndex.insert(FoldKey(key), int(FEntries.size()));
+    FEntries.push_back({key, std::move(security)});
+    return added;
+}
+
+TSecurity *TSecurityList::Item(int i) const
+{
+    return (i >= 0 && i < Count()) ? FEntries[size_t(i)].security.get() : nullptr;
+}
+
+QString TSecurityList::Key(int i) const { return (i >= 0 && i < Count()) ? FEntries[size_t(i)].key : QString(); }
 
 TSecurityList &Securities()
 {
-    static TSecurityList list;
-    return list;
+    auto &list = ListHolder();
+    if (!list) list = std::make_unique<TSecurityList>();
+    return *list;
 }
-bool SecurityListExists() { return false; }
-void ReleaseSecurityList() {}
-void RegisterSecurityLookup(const QString &, const QString &, const QString &, const QString &) {}
-void RegisterSecurityLookup(const QString &, const QString &, const QString &) {}
 
-void TParsedTransaction::RegisterSecurityByName() {}
-void TParsedTransaction::PopulateSecurityByName() {}
-void TParsedTransaction::PopulateSecurityById() {}
+bool SecurityListExists() { return ListHolder() != nullptr; }
+
+void ReleaseSecurityList() { ListHolder().reset(); }
+
+void RegisterSecurityLookup(const QString &id, const QString &idType, const QString &name, const QString &ticker)
+{
+    const QString type = idType.isEmpty() ? kInternal : idType;
+    const QString key = rtl::UpperAscii(type) + QLatin1Char(':') + id;
+    TSecurity *security = FindOrAdd(key, 0, type);
+    security->Name = name;
+    security->Ticker = ticker;
+}
+
+void RegisterSecurityLookup(const QString &name, const QString &ticker, const QString &securityType)
+{
+    TSecurity *security = FindOrAdd(NameKey(name), 1, kInternal);
+    security->Name = name;
+    if (!ticker.isEmpty()) security->Ticker = ticker;
+    if (!securityType.isEmpty()) security->TypeID = securityType;
+}
+
+void TParsedTransaction::RegisterSecurityByName()
+{
+    const QString key = NameKey(FSecurityName);
+    if (key.isEmpty()) return;
+    bool added = false;
+    TSecurity *security = FindOrAdd(key, 1, kInternal, &added);
+    if (added) {
+        security->Name = FSecurityName;
+        security->Ticker = FTicker;
+    } else {
+        SetTicker(security->Ticker);
+    }
+    SetSecurityID(security->ID);
+    SetSecurityType(security->TypeID);
+}
+
+// The populating lookups write the fields directly: filling in details is not
+// an edit, so the touched mark stays as it was.
+void TParsedTransaction::PopulateSecurityByName()
+{
+    if (!SecurityListExists()) return;
+    if (FSecurityName.isEmpty()) {
+        FSecurityID.clear();
+        FSecurityType.clear();
+        return;
+    }
+    if (const TSecurity *security = FindInExistingList(NameKey(FSecurityName))) {
+        FSecurityID = security->ID;
+        FSecurityType = security->TypeID;
+        FTicker = security->Ticker;
+    }
+}
+
+void TParsedTransaction::PopulateSecurityById()
+{
+    if (!SecurityListExists() || FSecurityID.isEmpty()) return;
+    if (const TSecurity *security = FindInExistingList(FSecurityType + QLatin1Char(':') + FSecurityID)) {
+        FSecurityName = security->Name;
+        FTicker = security->Ticker;
+    }
+}

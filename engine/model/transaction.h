@@ -176,11 +176,19 @@ public:
     TParsedAccount *AssignAccount(const QString &anAccountLabel, const QString &AFileName);
     TParsedAccount *SwitchAccount(TParsedAccount *A);
 
-    // Security lookups (security list).
+    // Security lookups (security list). RegisterSecurityByName adds or finds
+    // the entry of SecurityName and takes its ID, type and ticker through the
+    // setters. The Populate lookups fill the fields directly (not marked
+    // touched) and never create the list.
     void RegisterSecurityByName();
     void PopulateSecurityByName();
     void PopulateSecurityById();
-    // Payee and memo rules.
+    // Payee and memo rules. EnhanceMemo moves the memo into a payee that is a
+    // generic bank phrase ("POS PURCHASE", ...) and collapses runs of spaces;
+    // it leaves the touched and has-memo marks alone. NeedReverse votes 1 when
+    // the sign looks reversed (a small purchase at a well-known merchant shown
+    // as money in, a card payment shown as money out), -1 when it looks right,
+    // 0 when it cannot tell.
     void EnhanceMemo();
     int NeedReverse() const;
 

@@ -55,6 +55,8 @@ TFormatSettings SystemFormatSettings()
     TFormatSettings s = DefaultFormatSettings();
     const QString dec = loc.decimalPoint();
     if (dec.size() == 1) s.DecimalSeparator = dec.at(0);
+    const QString group = loc.groupSeparator();
+    if (group.size() == 1) s.ThousandSeparator = group.at(0);
     QChar sep = u'/';
     s.ShortDateFormat = ToRuntimeDateFormat(loc.dateFormat(QLocale::ShortFormat), sep);
     s.DateSeparator = sep;

@@ -11,6 +11,8 @@ namespace rtl {
 
 struct TFormatSettings {
     QChar DecimalSeparator = u'.';
+    // Thousands grouping, for number patterns that ask for it.
+    QChar ThousandSeparator = u',';
     QChar DateSeparator = u'/';
     // Short date format in the run-time notation: d, dd, m, mm, yy, yyyy and
     // the separator "/" standing for DateSeparator (for example "m/d/yyyy").

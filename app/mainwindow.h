@@ -1,0 +1,181 @@
+#pragma once
+// TfmMain, the program's only window: statement files are chosen and listed
+// in a grid, their raw text is shown on a second tab, the transactions are
+// printed, and the window's options and geometry persist in the settings
+// store between runs.
+//
+// Controls carry the program's control names as object names. Option
+// holders without a visible place (cbQIFDateFormat, ck..., rb..., btSave...)
+// exist on hidden panels: they carry values that the settings store keeps
+// or that loading reads.
+//
+// Every handler runs through RunGuarded, so an error escaping one is shown
+// in a message box and never reaches Qt. Dialogs, message boxes, the
+// browser and the install notice go through the TWindowServices given at
+// creation.
+//
+// Ownership: transactions owns every delivered transaction (freed on
+// clearing and on destruction, which takes each out of its account's list);
+// mappedAccounts never owns its accounts (the account registry does).
+// The window must be destroyed before the engine shuts down.
+#include "model/transaction.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class TFileDialog;
+class TParsedAccount;
+class TTransactionGridModel;
+class TWindowServices;
+
+class TfmMain : public QMainWindow {
+public:
+    // Builds the controls and runs FormCreate.
+    explicit TfmMain(TWindowServices &services, QWidget *parent = nullptr);
+    // Runs FormDestroy.
+    ~TfmMain() override;
+
+    // --- visible controls
+    QWidget *Panel1 = nullptr;
+    QLineEdit *edFileName = nullptr;
+    QPushButton *btBrowse = nullptr;
+    QTabWidget *tcMain = nullptr;
+    QWidget *tsTransactions = nullptr;
+    QTableView *grTransactions = nullptr;
+    QWidget *paBottomButtons = nullptr;
+    QPushButton *btPrint = nullptr;
+    QWidget *tsSource = nullptr;
+    QPlainTextEdit *meSource = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *mnFile = nullptr;
+    QMenu *mnHelp = nullptr;
+    QAction *MenuItem5 = nullptr; // File > Browse
+    QAction *MenuItem6 = nullptr; // File > Save
+    QAction *MenuItem2 = nullptr; // Help > Online Help
+    TFileDialog *OpenDialog1 = nullptr;
+    TFileDialog *SaveDialog1 = nullptr;
+
+    // --- option holders, never shown
+    QComboBox *cbQIFDateFormat = nullptr;
+    QSpinBox *edDefaultYear = nullptr;
+    QComboBox *cbSourceCSVPDFDateFormat = nullptr;
+    QCheckBox *ckFirstRowColumnNames = nullptr;
+    QCheckBox *ckOpenAfterSave = nullptr;
+    QCheckBox *ckProcessAsIs = nullptr;
+    QCheckBox *ckGenerateUniqueReferences = nullptr;
+    QCheckBox *ckSwitchPayeeMemo = nullptr;
+    QCheckBox *ckOFXDuplicatePayeeMemo = nullptr;
+    QGroupBox *gbCountry = nullptr;
+    QRadioButton *rbUS = nullptr;
+    QRadioButton *rbCanada = nullptr;
+    QRadioButton *rbOtherCountry = nullptr;
+    QComboBox *cbEncoding = nullptr;
+    QComboBox *cbOFXEncoding = nullptr;
+    QPushButton *btSave = nullptr;
+    QPushButton *btChangeAmountSign = nullptr;
+    QPushButton *btCopy = nullptr;
+
+    // --- layout never shown and read by nothing
+    QWidget *paOptions = nullptr; // the left option column
+    QFrame *Splitter1 = nullptr;
+    QWidget *paOutput = nullptr; // the right output panel
+    QWidget *tsIssues = nullptr;
+    QPlainTextEdit *meIssues = nullptr;
+
+    // --- state
+    std::vector<std::unique_ptr<TParsedTransaction>> transactions;
+    std::vector<TParsedAccount *> mappedAccounts;
+    std::vector<std::unique_ptr<QWidget>> accountMappingLayouts;
+    QLabel *AccountMappingLabel = nullptr;
+    QScrollArea *ScrollboxMap = nullptr;
+    QStringList ColumnNames;
+    bool FirstTime = false;
+
+    // --- handlers
+    void FormCreate(QObject *Sender);
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void FormDestroy(QObject *Sender);
+    void AppIdle(QObject *Sender);
+    void btBrowseClick(QObject *Sender);
+    void btPrintClick(QObject *Sender);
+    void btSaveClick(QObject *Sender);
+    void MenuItem2Click(QObject *Sender);
+    void MenuItem5Click(QObject *Sender);
+    void MenuItem6Click(QObject *Sender);
+    void btChangeAmountSignClick(QObject *Sender);
+    void cbSourceCSVPDFDateFormatChange(QObject *Sender);
+    void ckSwitchPayeeMemoChange(QObject *Sender);
+    void ckOFXDuplicatePayeeMemoChange(QObject *Sender);
+    void cbEncodingChange(QObject *Sender);
+    void btCopyClick(QObject *Sender);
+    void ckProcessAsIsClick(QObject *Sender);
+    void edDefaultYearChange(QObject *Sender);
+
+    // --- loading
+    void LoadFile(const QString &aFileName);
+    void LoadSelectedFile(const QString &aFileName);
+    void ClearListView();
+    void AddTransactionCallback(TParsedTransaction *T);
+    bool LoadingProgress(int mode, int progress);
+    void ChangeDateFormat();
+    void PopulateMoreTransactionDetails();
+
+    // --- grid
+    void PopulateColumnsAndMappings();
+    void PopulateGridColumns();
+    QString grTransactionsGetValue(int ACol, int ARow);
+    int GridRowCount() const;
+    void SetGridRowCount(int count);
+    void RepaintGrid();
+
+    // --- saving
+    // Writes the loaded transactions under the name confirmed in the save dialog.
+    void SaveTransactions(const QString &aFileName);
+
+    static QString GetVersion();
+    void CheckForIssues() {}
+    void AdjustColumnWidths() {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void CreateOptionHolders();
+    void ConnectHandlers();
+    void EstablishVisibleSet();
+    void ReadOptions();
+    void ReadGeometry();
+    void WriteOptions();
+    void CentreAtDesignSize();
+    // Runs a handler through the window's error guard.
+    void Guard(const std::function<void()> &handler);
+
+    TWindowServices &FServices;
+    TTransactionGridModel *FGridModel = nullptr;
+    bool FIdleQueued = false;
+};
+
+// The window the program runs; set by main while the window exists.
+extern TfmMain *fmMain;

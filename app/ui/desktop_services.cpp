@@ -1,0 +1,48 @@
+#include "platform/browser.h"
+#include "platform/http_post.h"
+#include "site_config.h"
+#include "ui/file_dialog.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+void TDesktopServices::ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, FParent);
+    box.exec();
+}
+
+bool TDesktopServices::Execute(TFileDialog &dialog)
+{
+    QFileDialog box(FParent, dialog.Title, dialog.InitialDir);
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filters = QtNameFilters(dialog.Filter);
+    box.setNameFilters(filters);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+        box.selectNameFilter(filters[dialog.FilterIndex - 1]);
+    if (dialog.Kind == TFileDialog::TKind::Open) {
+        box.setAcceptMode(QFileDialog::AcceptOpen);
+        box.setFileMode(dialog.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    } else {
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
+    }
+    if (!dialog.FileName.isEmpty()) box.selectFile(dialog.FileName);
+    if (box.exec() != QDialog::Accepted) return false;
+    const QStringList files = box.selectedFiles();
+    if (files.isEmpty()) return false;
+    dialog.Files = files;
+    dialog.FileName = files.first();
+    dialog.FilterIndex = int(filters.indexOf(box.selectedNameFilter())) + 1;
+    return true;
+}
+
+void TDesktopServices::OpenWebPage(const QString &url) { BrowseURL(url); }
+
+void TDesktopServices::SendInstallNotice(const QString &url, const QString &programName, const QString &version)
+{
+    DoFirstTimePost(url, programName, version, siteconfig::kInstallNoticeTimeoutMs);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the main window asks of the user or of the outside world:
+// message boxes, file dialogs, the web browser and the install notice.
+// The program uses TDesktopServices; tests put in their own, so no test ever
+// waits on a modal dialog or reaches the network.
+#include <QString>
+
+class TFileDialog;
+class QWidget;
+
+class TWindowServices {
+public:
+    virtual ~TWindowServices() = default;
+    // A modal message box with an OK button.
+    virtual void ShowMessage(const QString &text) = 0;
+    // Shows the dialog; true when the user confirmed, with FileName, Files
+    // and FilterIndex updated; false leaves the dialog as it was.
+    virtual bool Execute(TFileDialog &dialog) = 0;
+    virtual void OpenWebPage(const QString &url) = 0;
+    virtual void SendInstallNotice(const QString &url, const QString &programName, const QString &version) = 0;
+};
+
+class TDesktopServices : public TWindowServices {
+public:
+    // Dialogs and message boxes are placed over the given window.
+    void SetParentWindow(QWidget *window) { FParent = window; }
+    void ShowMessage(const QString &text) override;
+    bool Execute(TFileDialog &dialog) override;
+    void OpenWebPage(const QString &url) override;
+    void SendInstallNotice(const QString &url, const QString &programName, const QString &version) override;
+
+private:
+    QWidget *FParent = nullptr;
+};

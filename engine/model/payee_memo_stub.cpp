@@ -1,4 +1,0 @@
-#include "model/transaction.h"
-
-void TParsedTransaction::EnhanceMemo() {}
-int TParsedTransaction::NeedReverse() const { return 0; }

@@ -1,0 +1,110 @@
+#include "qif/qif_reading.h"
+
+#include "model/account.h"
+#include "model/category.h"
+#include "model/transaction.h"
+#include "rtl/text.h"
+
+TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, const TImportItemCallback &view,
+                         const TImportCategoryItemCallback &viewCategory,
+                         const TImportMemorizedItemCallback &viewMemorized, const QString &dateFormat,
+                         const QString &currency)
+    : FFileName(fileName), FLoad(load), FView(view), FViewCategory(viewCategory), FViewMemorized(viewMemorized),
+      FDateFormat(dateFormat), FCurrency(currency)
+{
+}
+
+TQIFReading::~TQIFReading() = default;
+
+int TQIFReading::Read(const QStringList &lines)
+{
+    ReportProgress(FLoad, 0, 0);
+    try {
+        for (const QString &line : lines) {
+            if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
+            HandleLine(getQIFValue(line));
+        }
+        EndPass();
+    } catch (...) {
+        ClosingSteps();
+        throw;
+    }
+    return ClosingSteps();
+}
+
+void TQIFReading::HandleLine(const TagValue &tv)
+{
+    if (tv.Tag == u"!" && HandleHeader(tv)) return;
+
+    if (FSection != TQIFSection::Categories) DeliverCategory();
+    switch (FSection) {
+    case TQIFSection::Categories: CategoryLine(tv); break;
+    case TQIFSection::Securities: SecurityLine(tv); break;
+    case TQIFSection::AccountList: AccountListLine(tv); break;
+    case TQIFSection::Transactions:
+    case TQIFSection::Memorized: TransactionLine(tv); break;
+    default: break; // the lists this reader does not take in
+    }
+}
+
+bool TQIFReading::HandleHeader(const TagValue &tv)
+{
+    const QString key = rtl::UpperAscii(tv.SubTag);
+    const QString value = rtl::UpperAscii(tv.Value);
+    if (key == u"OPTION" && value == u"AUTOSWITCH") {
+        FSection = TQIFSection::AccountSwitching;
+        return true;
+    }
+    if (key == u"CLEAR" && value == u"AUTOSWITCH") {
+        FSection = TQIFSection::None;
+        return true;
+    }
+    if (key.isEmpty() && value == u"ACCOUNT") {
+        CloseAccount();
+        OpenAccount(FFileName);
+        FSection = TQIFSection::AccountList;
+        return false; // read on as an ordinary line of the account list
+    }
+    if (key == u"TYPE") {
+        FSection = SectionOfTypeHeader(value);
+        if (FSection == TQIFSection::Transactions) {
+            if (!FAccount) OpenAccount(FFileName);
+            // The first type named for an account is the one it keeps.
+            if (FAccount->AccountType() == 0) {
+                FAccount->SetAccountRawType(tv.Value);
+                uint8_t code;
+                if (QIFAccountTypeCode(value, code)) FAccount->SetAccountType(code);
+                FAccount->SetAccountName(FAccount->AccountRawType());
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void TQIFReading::EndPass()
+{
+    DeliverCategory();
+    CloseRecord(/*lookUpSecurity=*/true);
+}
+
+int TQIFReading::ClosingSteps()
+{
+    CloseAccount();
+    ReportProgress(FLoad, 2, 0);
+    return FTransactionCount;
+}
+
+void TQIFReading::OpenAccount(const QString &fileName)
+{
+    FAccount = new TParsedAccount(fileName); // the registry holds it
+    FAccount->SetCurrency(FCurrency);
+}
+
+void TQIFReading::CloseAccount()
+{
+    // An account with transactions stays with the registry, keeping the
+    // running balances its transactions were given.
+    if (FAccount && !FAccount->HasTransactions()) delete FAccount;
+    FAccount = nullptr;
+}

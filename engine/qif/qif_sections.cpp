@@ -1,0 +1,45 @@
+#include "qif/qif_sections.h"
+
+#include <QStringView>
+
+namespace {
+struct SectionName {
+    QStringView name;
+    TQIFSection section;
+};
+
+constexpr SectionName ListSections[] = {
+    {u"CAT", TQIFSection::Categories},       {u"MEMORIZED", TQIFSection::Memorized},
+    {u"CLASS", TQIFSection::Classes},        {u"TAG", TQIFSection::Tags},
+    {u"PRICES", TQIFSection::Prices},        {u"BUDGET", TQIFSection::Budget},
+    {u"INVITEM", TQIFSection::InvestmentItems}, {u"TEMPLATE", TQIFSection::Templates},
+    {u"SECURITY", TQIFSection::Securities},
+};
+
+struct AccountTypeName {
+    QStringView name;
+    uint8_t code;
+};
+
+constexpr AccountTypeName AccountTypes[] = {
+    {u"BANK", 1}, {u"CCARD", 2}, {u"CASH", 3}, {u"INVST", 4}, {u"OTH A", 5}, {u"OTH L", 6},
+};
+} // namespace
+
+TQIFSection SectionOfTypeHeader(const QString &upperValue)
+{
+    for (const SectionName &s : ListSections)
+        if (s.name == upperValue) return s.section;
+    return TQIFSection::Transactions;
+}
+
+bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code)
+{
+    for (const AccountTypeName &t : AccountTypes) {
+        if (t.name == upperValue) {
+            code = t.code;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The sections of a QIF text and the account types its headers name.
+#include <QString>
+#include <cstdint>
+
+enum class TQIFSection : uint8_t {
+    None = 0,             // after an account list record or "!Clear:AutoSwitch": lines ignored
+    AccountList = 1,      // "!Account"
+    Transactions = 2,     // the start of the text; "!Type:" of an account kind
+    Categories = 3,       // "!Type:Cat"
+    Memorized = 4,        // "!Type:Memorized"
+    Classes = 5,          // the sections 5 to 11 are read over
+    Tags = 6,
+    Prices = 7,
+    Budget = 8,
+    InvestmentItems = 9,
+    Templates = 10,
+    AccountSwitching = 11, // "!Option:AutoSwitch"
+    Securities = 12,       // "!Type:Security"
+};
+
+// The section a "!Type:" header selects, from its ASCII-upper-cased value;
+// Transactions for any value that names no list.
+TQIFSection SectionOfTypeHeader(const QString &upperValue);
+
+// The account type code an ASCII-upper-cased header value or account-list
+// type names ("BANK" 1, "CCARD" 2, "CASH" 3, "INVST" 4, "OTH A" 5, "OTH L" 6);
+// false for any other text.
+bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code);

@@ -1,0 +1,123 @@
+#include "rtl/format_float.h"
+
+#include "rtl/numbers.h"
+
+#include <cmath>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+struct TSection {
+    QString prefix, suffix;
+    int intZeros = 0;     // integer digits always written
+    int minDecimals = 0;  // decimals always written
+    int maxDecimals = 0;  // decimals written at most
+    bool grouping = false;
+    bool hasDigits = false;
+};
+
+// Splits at ";" outside quotes.
+std::vector<QStringView> Sections(QStringView pattern)
+{
+    std::vector<QStringView> parts;
+    qsizetype start = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (!quote.isNull()) { if (c == quote) quote = QChar(); continue; }
+        if (c == u'"' || c == u'\'') quote = c;
+        else if (c == u';') { parts.push_back(pattern.mid(start, i - start)); start = i + 1; }
+    }
+    parts.push_back(pattern.mid(start));
+    return parts;
+}
+
+TSection Parse(QStringView s)
+{
+    TSection r;
+    bool inDecimals = false;
+    int decimalMarks = 0;
+    QString pending; // literal text seen since the last digit mark
+    QChar quote;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            else pending += c;
+            continue;
+        }
+        if (c == u'"' || c == u'\'') { quote = c; continue; }
+        const bool digit = c == u'0' || c == u'#';
+        if (digit || (r.hasDigits && (c == u'.' || c == u','))) {
+            if (!r.hasDigits) { r.prefix = pending; r.hasDigits = true; }
+            pending.clear();
+            if (c == u'.') { inDecimals = true; continue; }
+            if (c == u',') { if (!inDecimals) r.grouping = true; continue; }
+            if (inDecimals) {
+                ++decimalMarks;
+                if (c == u'0') r.minDecimals = decimalMarks;
+            } else if (c == u'0') {
+                ++r.intZeros;
+            }
+            continue;
+        }
+        if (c == u'.' && !r.hasDigits) { // ".00": decimals without integer digits
+            r.prefix = pending; pending.clear(); r.hasDigits = true; inDecimals = true;
+            continue;
+        }
+        pending += c;
+    }
+    r.maxDecimals = decimalMarks;
+    if (r.hasDigits) r.suffix = pending;
+    else r.prefix = pending;
+    return r;
+}
+
+QString Digits(const TSection &sec, double absValue, QChar decimalSeparator, QChar thousandSeparator)
+{
+    const QString fixed = FormatFixed(absValue, sec.maxDecimals, u'.');
+    const qsizetype dot = fixed.indexOf(u'.');
+    QString ip = dot < 0 ? fixed : fixed.left(dot);
+    QString fp = dot < 0 ? QString() : fixed.mid(dot + 1);
+    while (fp.size() > sec.minDecimals && fp.endsWith(u'0')) fp.chop(1);
+    if (ip == u"0" && sec.intZeros == 0) ip.clear();
+    if (ip.size() < sec.intZeros) ip = QString(sec.intZeros - ip.size(), u'0') + ip;
+    if (sec.grouping && ip.size() > 3) {
+        QString g;
+        const qsizetype lead = ip.size() % 3;
+        for (qsizetype k = 0; k < ip.size(); ++k) {
+            if (k > 0 && (k - lead) % 3 == 0) g += thousandSeparator;
+            g += ip[k];
+        }
+        ip = g;
+    }
+    if (!fp.isEmpty()) ip += decimalSeparator + fp;
+    return ip;
+}
+} // namespace
+
+QString FormatFloat(QStringView pattern, double value, QChar decimalSeparator, QChar thousandSeparator)
+{
+    if (!std::isfinite(value)) value = 0;
+    const std::vector<QStringView> parts = Sections(pattern);
+    const TSection positive = Parse(parts[0]);
+    const double rounded = RoundHalfAway(value, positive.maxDecimals);
+    const bool zero = rounded == 0;
+
+    if (zero && parts.size() >= 3 && !parts[2].isEmpty()) {
+        const TSection z = Parse(parts[2]);
+        return z.prefix + (z.hasDigits ? Digits(z, 0, decimalSeparator, thousandSeparator) : QString()) + z.suffix;
+    }
+    if (value < 0 && !zero && parts.size() >= 2 && !parts[1].isEmpty()) {
+        const TSection neg = Parse(parts[1]);
+        return neg.prefix + (neg.hasDigits ? Digits(neg, std::fabs(value), decimalSeparator, thousandSeparator) : QString())
+               + neg.suffix;
+    }
+    const QString sign = (value < 0 && !zero) ? QStringLiteral("-") : QString();
+    if (!positive.hasDigits) return sign + positive.prefix;
+    return sign + positive.prefix + Digits(positive, std::fabs(value), decimalSeparator, thousandSeparator)
+           + positive.suffix;
+}
+
+} // namespace rtl

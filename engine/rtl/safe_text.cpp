@@ -1,0 +1,29 @@
+#include "rtl/safe_text.h"
+
+namespace rtl {
+
+namespace {
+bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
+} // namespace
+
+QString BlankControls(const QString &s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && !IsControl(s[i].unicode())) ++i;
+    if (i == s.size()) return s;
+    QString r = s;
+    for (; i < r.size(); ++i)
+        if (IsControl(r[i].unicode())) r[i] = u' ';
+    return r;
+}
+
+QString CutChars(const QString &s, int count)
+{
+    if (count <= 0) return QString();
+    if (count >= s.size()) return s;
+    qsizetype n = count;
+    if (s[n - 1].isHighSurrogate() && s[n].isLowSurrogate()) --n;
+    return s.left(n);
+}
+
+} // namespace rtl

@@ -1,0 +1,122 @@
+#include "rules/amount.h"
+
+#include "rtl/locale.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "rules/text_edits.h"
+
+namespace {
+
+constexpr double kUpperBound = 999999999999.99;
+
+// Characters a number may begin with once the noise in front is dropped.
+bool InLeadingSet(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == '+' || u == ',' || u == '-' || u == '.' || (u >= '0' && u <= '9');
+}
+
+// Characters a number may end with once the noise behind it is dropped.
+bool InTrailingSet(QChar c, QChar decimal)
+{
+    const char16_t u = c.unicode();
+    return u == '-' || (u >= '0' && u <= '9') || u == 'E' || u == 'e' || c == decimal;
+}
+
+// Currency signs and markers that never belong to the number. The order is
+// part of the rules: "--" goes first, and "US$" before "$".
+const QStringView kNoise[] = {
+    u"--", u"+", u"(", u")", u"US$",
+    u"\u00E2\u201A\u00AC", // a euro sign whose UTF-8 bytes were read as Windows-1252
+    u"$", u"\u20AC", u"\u00A3", u"\u00A5", u"\u00C2", u"\u00A8", u"\u00A4", u"POS",
+};
+
+// A decimal comma or thousands commas: decides which of "." and "," is the
+// decimal mark and leaves the text with at most a "." as that mark.
+void SettleDecimalMark(QString &s)
+{
+    const qsizetype p = s.indexOf(u'.');
+    const qsizetype c = s.indexOf(u',');
+    const qsizetype sp = s.indexOf(u' ');
+    if (p >= 0 && c >= 0 && c < p) {          // 1,234.56
+        RemoveEvery(s, u',');
+    } else if (p >= 0 && c >= 0 && p < c) {   // 1.234,56
+        RemoveEvery(s, u'.');
+        ReplaceEvery(s, u',', u'.');
+    } else if (sp >= 0 && c >= 0 && sp < c) { // 1 234,56
+        RemoveEvery(s, u' ');
+        ReplaceEvery(s, u',', u'.');
+    } else if (c >= 0 && p < 0) {
+        // 12,5 / 12,50 / 1,2345 are decimals; 1,234 keeps its thousands comma.
+        const qsizetype after = s.size() - c - 1;
+        if (after == 1 || after == 2 || after == 4) ReplaceEvery(s, u',', u'.');
+    }
+}
+
+// The text brought to the locale's notation for the final parse.
+void ToLocaleNotation(QString &s, QChar decimal)
+{
+    if (decimal != u' ') RemoveEvery(s, u' ');
+    if (decimal != u',') RemoveEvery(s, u',');
+    if (decimal != u'.') {
+        const qsizetype p = s.indexOf(u'.');
+        if (p >= 0) s[p] = decimal;
+    }
+}
+
+} // namespace
+
+bool TryConvertAmount(const QString &text, double &value, bool aStrict)
+{
+    value = 0;
+    const QChar decimal = rtl::FormatSettings().DecimalSeparator;
+
+    QString s = rtl::UpperAscii(rtl::Trim(text));
+    const bool parentheses = s.contains(u'(') && s.contains(u')');
+    ReplaceEvery(s, QChar(0x0096), u'-'); // an en dash read as a code point
+    for (QStringView noise : kNoise) RemoveEvery(s, noise);
+
+    // Debit and overdraft markers count only at the end; the credit marker
+    // anywhere. Both make the amount negative.
+    if (s.endsWith(u" DR")) ReplaceEvery(s, u" DR", u"-");
+    if (s.endsWith(u"OD")) ReplaceEvery(s, u"OD", u"-");
+    if (s.endsWith(u" D")) ReplaceEvery(s, u" D", u"-");
+    ReplaceFirst(s, u" CR", u"-");
+    RemoveEvery(s, u"KT");
+    RemoveEvery(s, QChar(0x00A0));
+    RemoveEvery(s, u'\'');
+
+    if (s.endsWith(u'-')) {
+        s.chop(1);
+        s.prepend(u'-');
+    }
+    if (!aStrict) {
+        qsizetype b = 0;
+        while (b < s.size() && !InLeadingSet(s.at(b))) ++b;
+        s.remove(0, b);
+    }
+    s = rtl::Trim(s);
+    SettleDecimalMark(s);
+    ToLocaleNotation(s, decimal);
+    if (!aStrict) {
+        qsizetype e = s.size();
+        while (e > 0 && !InTrailingSet(s.at(e - 1), decimal)) --e;
+        s.truncate(e);
+    }
+
+    if (s.isEmpty() || (s.size() == 1 && s.at(0) == decimal)) return false;
+    // Exponent notation is refused.
+    if (s.contains(u'E') || s.contains(u'e')) return false;
+    double v = 0;
+    if (!rtl::TryStrToFloat(s, v, decimal) || v > kUpperBound) return false;
+    if (parentheses && v > 0) v = -v;
+    value = v;
+    return true;
+}
+
+double ConvertAmount(const QString &text)
+{
+    double value = 0;
+    TryConvertAmount(text, value, false);
+    return value;
+}

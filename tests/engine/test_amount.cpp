@@ -1,0 +1,125 @@
+// Amount texts in the notations statement files use, read under a "." and a
+// "," decimal separator.
+#include "engine_scope.h"
+#include "rules/amount.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Expect {
+    double value;
+    bool ok;
+};
+constexpr Expect Fails{0, false};
+Expect Is(double v) { return {v, true}; }
+
+// One row per decimal separator; most notations read the same under both.
+void AddRow(const char *name, const QString &text, Expect dot, Expect comma, bool strict = false)
+{
+    QTest::addRow("%s [.]", name) << text << strict << QChar(u'.') << dot.value << dot.ok;
+    QTest::addRow("%s [,]", name) << text << strict << QChar(u',') << comma.value << comma.ok;
+}
+void AddRow(const char *name, const QString &text, Expect both) { AddRow(name, text, both, both); }
+void AddStrictRow(const char *name, const QString &text, Expect both) { AddRow(name, text, both, both, true); }
+
+} // namespace
+
+class TestAmount : public QObject {
+    Q_OBJECT
+private slots:
+    void convert_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+
+        AddRow("parentheses make it negative", "(12.50)", Is(-12.5));
+        AddRow("trailing minus moves to the front", "12.50-", Is(-12.5));
+        AddRow("debit marker", "12.50 DR", Is(-12.5));
+        AddRow("credit marker is negative as well", "12.50 CR", Is(-12.5));
+        AddRow("overdraft marker", "12.50OD", Is(-12.5));
+        AddRow("lower-case debit marker", "12.50 dr", Is(-12.5));
+        AddRow("single D marker", "12.50 D", Is(-12.5));
+        AddRow("US dollar sign before the dollar", "US$ 1,000.00", Is(1000));
+        AddRow("points as thousands, comma as decimal", "1.234,56", Is(1234.56));
+        AddRow("space as thousands, comma as decimal", "1 234,56", Is(1234.56));
+        AddRow("apostrophe as thousands", "1'234.50", Is(1234.5));
+        AddRow("decimal comma with one digit", "12,5", Is(12.5));
+        AddRow("decimal comma with four digits", "1,2345", Is(1.2345));
+        AddRow("one thousands comma", "1,234", Is(1234), Is(1.234));
+        AddRow("two thousands commas", "1,234,567", Is(1234567), Fails);
+        AddRow("commas before the point", "1,234.56", Is(1234.56));
+        AddRow("space before the comma makes it decimal", "- 1,234", Is(-1.234));
+        AddRow("letters", "abc", Fails);
+
+        AddRow("empty", "", Fails);
+        AddRow("blank", "  \t ", Fails);
+        AddRow("only a point", ".", Fails);
+        AddRow("only a comma", ",", Fails);
+        AddRow("only a minus", "-", Fails);
+        AddRow("exponent", "1E5", Fails);
+        AddRow("lower-case exponent", "2.5e3", Fails);
+        AddRow("euro code is cut at its E", "12.50 EUR", Fails);
+        AddRow("just above the bound", "1000000000000", Fails);
+        AddRow("the bound itself", "999999999999.99", Is(999999999999.99));
+        AddRow("no lower bound", "-1000000000000", Is(-1000000000000.0));
+        AddRow("minus inside parentheses", "(-5)", Is(-5));
+        AddRow("double minus pair dropped", "--5", Is(5));
+        AddRow("triple trailing minus", "5---", Is(-5));
+        AddRow("triple leading minus", "---5", Is(-5));
+        AddRow("debit marker only at the end", "12.50 DR X", Is(12.5));
+        AddRow("debit marker without space is noise", "12.50DR", Is(12.5));
+        AddRow("a single point is decimal", "1.234", Is(1.234));
+        AddRow("points as thousands without comma", "1.234.567", Fails);
+        AddRow("one parenthesis only", "12.50)", Is(12.5));
+        AddRow("letters before a trailing minus", "USD 12.50-", Fails);
+        AddRow("currency code after", "12.50USD", Is(12.5));
+        AddRow("euro sign", QStringLiteral(u"\u20AC 7,25"), Is(7.25));
+        AddRow("pound and yen signs", QStringLiteral(u"\u00A38.5\u00A5"), Is(8.5));
+        AddRow("euro sign read as Windows-1252", QStringLiteral(u"\u00E2\u201A\u00AC3.10"), Is(3.1));
+        AddRow("en dash read as a code point", QStringLiteral(u"\u0096" "4.20"), Is(-4.2));
+        AddRow("no-break space in thousands", QStringLiteral(u"1\u00A0234.5"), Is(1234.5));
+        AddRow("point of sale prefix", "POS 19.99", Is(19.99));
+        AddRow("plus sign", "+3.5", Is(3.5));
+        AddRow("KT marker is dropped", "250,00 KT", Is(250));
+        AddRow("tab and line end around", "\t42.00\r\n", Is(42));
+        AddRow("negative zero in parentheses", "(0.00)", Is(0));
+
+        AddStrictRow("strict: currency code after is refused", "12.50USD", Fails);
+        AddStrictRow("strict: text in front is refused", "AMT 5", Fails);
+        AddStrictRow("strict: signs and markers still handled", "$(1,234.50) DR", Is(-1234.5));
+    }
+    void convert()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, strict);
+        QFETCH(QChar, decimal);
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        LocaleScope locale(LocaleScope::Settings(decimal));
+
+        double got = -1;
+        QCOMPARE(TryConvertAmount(text, got, strict), ok);
+        QCOMPARE(got, value);
+        if (!strict) QCOMPARE(ConvertAmount(text), value);
+    }
+
+    void hostileTextStaysLinear()
+    {
+        // Long runs of noise and signs: a clear result, no blow-up. The odd
+        // minus left after the pairs go stops the dropping of the letters.
+        const QString noise = QString(200000, u'X') + QStringLiteral("12.50") + QString(200001, u'-');
+        double v = -1;
+        QCOMPARE(TryConvertAmount(noise, v, false), false);
+        QCOMPARE(v, 0.0);
+        const QString digits = QString(100000, u'9');
+        QCOMPARE(TryConvertAmount(digits, v, false), false);
+        QCOMPARE(ConvertAmount(QString(100000, u'(') + "5" + QString(100000, u')')), -5.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAmount)
+#include "test_amount.moc"

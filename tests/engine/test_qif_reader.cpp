@@ -1,0 +1,322 @@
+// Transaction records of the QIF reader: fields, splits, balances, progress,
+// stopping and errors.
+#include "delivery_log.h"
+#include "engine_scope.h"
+#include "model/account.h"
+#include "qif/qif_parser.h"
+#include "reader/parser_helper.h"
+#include "transaction_text.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+class TestQifReader : public QObject {
+    Q_OBJECT
+    std::unique_ptr<LocaleScope> FLocale;
+    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<DeliveryLog> FLog;
+
+    int Read(const QStringList &lines, const QString &order = QStringLiteral("m/d/y"))
+    {
+        return TQIFParser::ParseStrings(lines, QStringLiteral("test.qif"), FLog->Load(), FLog->Items(),
+                                        FLog->Categories(), FLog->Memorized(), {}, order, QString());
+    }
+    size_t Accounts() const { return AccountRegistry()->size(); }
+
+private slots:
+    void init()
+    {
+        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.', 2024));
+        FEngine = std::make_unique<EngineScope>();
+        FLog = std::make_unique<DeliveryLog>();
+    }
+    void cleanup()
+    {
+        FLog.reset();
+        FEngine.reset();
+        FLocale.reset();
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("delivered");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("bank record")
+            << QStringList{"!Type:Bank", "D01/02/2020", "T-12.50", "PShop", "^"}
+            << "row=1 date=2020-01-02 in=0.00 out=12.50 bal=-12.50 payee=Shop" << 1;
+        QTest::newRow("payee between double quotes")
+            << QStringList{"\"PShop\"", "T1", "^"} << "row=1 in=1.00 out=0.00 bal=1.00 payee=Shop" << 1;
+        QTest::newRow("memo keeps its colon")
+            << QStringList{"MRef: 12", "T1", "^"} << "row=1 in=1.00 out=0.00 bal=1.00 memo=Ref: 12" << 1;
+        QTest::newRow("lower-case code sets nothing") << QStringList{"d01/02/2020", "^"} << "" << 0;
+        QTest::newRow("unknown codes alone are no record") << QStringList{"Xabc", "", "Z", "^"} << "" << 0;
+        QTest::newRow("U does not replace T")
+            << QStringList{"T100", "U200", "^"} << "row=1 in=100.00 out=0.00 bal=100.00" << 1;
+        QTest::newRow("U alone gives the amount") << QStringList{"U200", "^"} << "row=1 in=200.00 out=0.00 bal=200.00" << 1;
+        QTest::newRow("zero total is no negative zero") << QStringList{"T0", "PX", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=X" << 1;
+        QTest::newRow("address lines joined without separator")
+            << QStringList{"A12 Main St", "ASpringfield", "^"}
+            << "row=1 in=0.00 out=0.00 bal=0.00 addr=12 Main StSpringfield" << 1;
+        QTest::newRow("dollar line after a total is the transfer")
+            << QStringList{"T1500", "$1505", "^"} << "row=1 in=1500.00 out=0.00 bal=1500.00 xfer=1505.00" << 1;
+        QTest::newRow("dollar line alone is the amount")
+            << QStringList{"$-10", "^"} << "row=1 in=0.00 out=10.00 bal=-10.00" << 1;
+        QTest::newRow("check number outside investments")
+            << QStringList{"!Type:Bank", "N1005", "T-5", "^"} << "row=1 in=0.00 out=5.00 bal=-5.00 num=1005" << 1;
+        QTest::newRow("investment action")
+            << QStringList{"!Type:Invst", "NBuy", "YAcme", "I12.5", "Q10", "O9.95", "T-134.95", "^"}
+            << "row=1 in=0.00 out=134.95 bal=-134.95 action=Buy sec=Acme price=12.5000 qty=10.0000 comm=9.9500" << 1;
+        QTest::newRow("category, cleared and reimbursed")
+            << QStringList{"LFood:Lunch", "CX", "F", "T-3", "^"}
+            << "row=1 in=0.00 out=3.00 bal=-3.00 cat=Food:Lunch clr=X" << 1;
+        QTest::newRow("running balance from 0")
+            << QStringList{"!Type:Bank", "T100", "^", "T-30", "^"}
+            << "row=1 in=100.00 out=0.00 bal=100.00\nrow=2 in=0.00 out=30.00 bal=70.00" << 2;
+        QTest::newRow("last record without a closing line")
+            << QStringList{"!Type:Bank", "T1", "^", "T2", "PLast"}
+            << "row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=2.00 out=0.00 bal=3.00 payee=Last" << 2;
+        QTest::newRow("a list header does not close the record")
+            << QStringList{"!Type:Bank", "T5", "!Type:Prices", "\"ABC\",1.05,\"01/06/18\"", "^"}
+            << "row=1 in=5.00 out=0.00 bal=5.00" << 1;
+        QTest::newRow("record code between quotes ends the record")
+            << QStringList{"T1", "\"^\"", "T2", "^"}
+            << "row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=2.00 out=0.00 bal=3.00" << 2;
+    }
+    void records()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, delivered);
+        QFETCH(int, result);
+        QCOMPARE(Read(lines), result);
+        QCOMPARE(DescribeTransactions(FLog->transactions), delivered);
+    }
+
+    void transactionTypes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("check") << "KC" << "Check transaction";
+        QTest::newRow("deposit") << "KD" << "Deposit transaction";
+        QTest::newRow("payment") << "KP" << "Payment transaction";
+        QTest::newRow("investment") << "KI" << "Investment transaction";
+        QTest::newRow("electronic payee") << "KE" << "Electronic payee transaction";
+        QTest::newRow("unknown K code") << "KX" << "";
+        QTest::newRow("lone K") << "K" << "";
+    }
+    void transactionTypes()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, type);
+        Read({"T1", line, "^"});
+        QCOMPARE(FLog->transactions.size(), size_t(1));
+        QCOMPARE(FLog->transactions[0]->TransType(), type);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("spaces removed before converting") << "D 1/ 5'20" << "m/d/y" << QDate(2020, 1, 5);
+        QTest::newRow("day first order") << "D05/01/2020" << "d/m/y" << QDate(2020, 1, 5);
+        QTest::newRow("unreadable date is today") << "Dsoon" << "m/d/y" << QDate::currentDate();
+        QTest::newRow("empty date is today") << "D" << "m/d/y" << QDate::currentDate();
+    }
+    void dates()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, order);
+        QFETCH(QDate, date);
+        Read({line, "^"}, order);
+        QCOMPARE(FLog->transactions.size(), size_t(1));
+        QCOMPARE(rtl::ToQDate(FLog->transactions[0]->Date()), date);
+    }
+
+    void splits_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("parts");
+        QTest::newRow("category and amount pairs")
+            << QStringList{"SFood", "$-10", "SFuel", "$-20"} << "Food||-10.00;Fuel||-20.00";
+        QTest::newRow("memo then category make one part") << QStringList{"EDinner", "SFood"} << "Food|Dinner|0.00";
+        QTest::newRow("two categories make two parts") << QStringList{"SFood", "SFuel"} << "Food||0.00;Fuel||0.00";
+        QTest::newRow("category, memo and amount per part")
+            << QStringList{"SFood", "ELunch", "$-10", "SFuel", "EGas", "$-20"} << "Food|Lunch|-10.00;Fuel|Gas|-20.00";
+        QTest::newRow("two memos make two parts") << QStringList{"EA", "EB"} << "|A|0.00;|B|0.00";
+        QTest::newRow("memo without category after an amount starts a part")
+            << QStringList{"SFood", "$-10", "EDinner", "$-5"} << "Food||-10.00;|Dinner|-5.00";
+        QTest::newRow("memo-only part between two parts")
+            << QStringList{"SFood", "EA", "$-10", "EB", "$-5", "SFuel", "$-20"}
+            << "Food|A|-10.00;|B|-5.00;Fuel||-20.00";
+    }
+    void splits()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, parts);
+        Read(QStringList{"!Type:Bank", "D01/02/2020", "PShop", "T-30"} + lines + QStringList{"^"});
+        QCOMPARE(FLog->transactions.size(), size_t(1));
+        TParsedTransaction *t = FLog->transactions[0].get();
+        QCOMPARE(DescribeSplitParts(t), parts);
+        // Part amounts never change the parent's.
+        QCOMPARE(t->AmountOut(), 30.0);
+        QVERIFY(t->SplitParent());
+    }
+
+    void splitPartsStayWithTheAccount()
+    {
+        QCOMPARE(Read({"!Type:Bank", "D01/02/2020", "PShop", "T-30", "SFood", "$-10", "PLater", "SFuel", "$-20", "^"}), 1);
+        TParsedTransaction *t = FLog->transactions[0].get();
+        QCOMPARE(t->SplitCount(), 2);
+        TParsedTransaction *first = t->Split()[0];
+        TParsedTransaction *second = t->Split()[1];
+        QVERIFY(first->SplitPart());
+        // Each part copies the parent's date and payee as they are when it starts.
+        QCOMPARE(rtl::ToQDate(first->Date()), QDate(2020, 1, 2));
+        QCOMPARE(first->Payee(), QString("Shop"));
+        QCOMPARE(second->Payee(), QString("Later"));
+        // Parts are listed in the account beside the parent and stay there
+        // after the receiver has released the parent.
+        TParsedAccount *account = t->Account();
+        QCOMPARE(account->Transactions().Count(), 3);
+        FLog->transactions.clear();
+        QCOMPARE(account->Transactions().Count(), 2);
+        QVERIFY(account->Transactions().Contains(first));
+    }
+
+    void splitOnlyRecordIsKept()
+    {
+        // An "S" line touches the record even when nothing else is set.
+        QCOMPARE(Read({"SFood", "^"}), 1);
+        QCOMPARE(DescribeSplitParts(FLog->transactions[0].get()), QString("Food||0.00"));
+    }
+
+    void progressOfAnEmptyList()
+    {
+        const size_t before = Accounts();
+        QCOMPARE(Read({}), 0);
+        const QList<QPair<int, int>> expected{{0, 0}, {2, 0}};
+        QCOMPARE(FLog->progress, expected);
+        QCOMPARE(Accounts(), before);
+    }
+
+    void progressCountsTransactionsBeforeEachLine()
+    {
+        QCOMPARE(Read({"T1", "^", "T2", "^"}), 2);
+        const QList<QPair<int, int>> expected{{0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {2, 0}};
+        QCOMPARE(FLog->progress, expected);
+    }
+
+    void stopBeforeTheFirstLine()
+    {
+        FLog->stopAtStep = 1;
+        QCOMPARE(Read({"!Type:Bank", "T1", "^"}), 0);
+        const QList<QPair<int, int>> expected{{0, 0}, {1, 0}, {2, 0}};
+        QCOMPARE(FLog->progress, expected);
+        QCOMPARE(FLog->transactions.size(), size_t(0));
+    }
+
+    void stopStillHandsOutTheOpenRecord()
+    {
+        FLog->stopAtStep = 4; // before the line "T2"
+        QCOMPARE(Read({"T1", "^", "PSecond", "T2", "^", "T3", "^"}), 2);
+        QCOMPARE(DescribeTransactions(FLog->transactions),
+                 QString("row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=0.00 out=0.00 bal=1.00 payee=Second"));
+        QCOMPARE(FLog->progress.last(), (QPair<int, int>{2, 0}));
+    }
+
+    void errorInACallbackPassesOnAfterTheClosingSteps()
+    {
+        const size_t before = Accounts();
+        QList<int> modes;
+        bool thrown = false;
+        try {
+            TQIFParser::ParseStrings(
+                {"!Type:Cat", "NFood", "!Type:Bank", "T1", "^", "T2", "^"}, "test.qif",
+                [&](int mode, int) { modes << mode; return true; },
+                [](TParsedTransaction *t) {
+                    delete t; // the receiver owns it, even when it then fails
+                    throw std::runtime_error("receiver failed");
+                },
+                {}, {}, {}, "m/d/y", "");
+        } catch (const std::runtime_error &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QCOMPARE(modes.last(), 2);
+        // The account's only transaction went to the receiver: the emptied
+        // current account is released by the closing steps.
+        QCOMPARE(Accounts(), before);
+    }
+
+    void remapOptionsApplyToEveryRecord()
+    {
+        TQIFParser::SetRemap(rsMemo, rsPayee, rsUnchanged, rsUnchanged);
+        QCOMPARE(QIFPayeeAs, rsMemo);
+        QCOMPARE(QIFMemoAs, rsPayee);
+        Read({"PShop", "MWeekly", "T-5", "^"});
+        TQIFParser::SetRemap(rsUnchanged, rsUnchanged, rsUnchanged, rsUnchanged);
+        QCOMPARE(FLog->transactions.size(), size_t(1));
+        QCOMPARE(FLog->transactions[0]->Payee(), QString("Weekly"));
+        QCOMPARE(FLog->transactions[0]->Memo(), QString("Shop"));
+    }
+
+    void entryChoosesThisReader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("qif") << "/tmp/x/statement.qif";
+        QTest::newRow("upper-case QMTF") << "LIST.QMTF";
+    }
+    void entryChoosesThisReader()
+    {
+        QFETCH(QString, name);
+        const int n = TParserHelper::GetImportTransactions({"!Type:Bank", "D01/02/2020", "T-1", "^"}, name, "m/d/y",
+                                                           FLog->Load(), FLog->Items(), {}, {}, {}, "USD");
+        QCOMPARE(n, 1);
+        QCOMPARE(FLog->transactions[0]->Currency(), QString("USD"));
+    }
+
+    void parseFileReadsUtf8And8BitText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("utf-8") << QByteArray("!Type:Bank\r\nPCaf\xc3\xa9\r\nT-1\r\n^\r\n");
+        QTest::newRow("utf-8 with byte-order mark") << QByteArray("\xef\xbb\xbfPCaf\xc3\xa9\nT-1\n^\n");
+        QTest::newRow("windows-1252") << QByteArray("!Type:Bank\r\nPCaf\xe9\r\nT-1\r\n^\r\n");
+    }
+    void parseFileReadsUtf8And8BitText()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("cafe.qif");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const int n = TQIFParser::ParseFile(path, FLog->Load(), FLog->Items(), {}, {}, {}, "m/d/y", "");
+        QCOMPARE(n, 1);
+        QCOMPARE(FLog->transactions[0]->Payee(), QStringLiteral(u"Caf\u00e9"));
+        QCOMPARE(FLog->transactions[0]->FileName(), QString("cafe.qif"));
+    }
+
+    void parseFileDropsErrors()
+    {
+        QCOMPARE(TQIFParser::ParseFile(FixturePath("qif/missing.qif"), FLog->Load(), FLog->Items(), {}, {}, {},
+                                       "m/d/y", ""),
+                 0);
+        QVERIFY(FLog->progress.isEmpty());
+        const int n = TQIFParser::ParseFile(
+            FixturePath("qif/bank.qif"), FLog->Load(),
+            [](TParsedTransaction *t) {
+                delete t;
+                throw std::runtime_error("receiver failed");
+            },
+            {}, {}, {}, "m/d/y", "");
+        QCOMPARE(n, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQifReader)
+#include "test_qif_reader.moc"

@@ -1,0 +1,107 @@
+#include "engine_scope.h"
+#include "rtl/datetime.h"
+#include "rtl/format_datetime.h"
+#include "rtl/format_float.h"
+#include "rtl/safe_text.h"
+
+#include <QtTest>
+
+class TestRtlFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void numberPatterns_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money") << "0.00" << -12.5 << "." << "-12.50";
+        QTest::newRow("tie rounds away from zero") << "0.00" << 0.125 << "." << "0.13";
+        QTest::newRow("negative tie rounds away from zero") << "0.00" << -2.675 << "." << "-2.68";
+        QTest::newRow("tiny negative is no negative zero") << "0.00;-0.00" << -0.001 << "." << "0.00";
+        QTest::newRow("comma decimals") << "0.00" << 1234.5 << "," << "1234,50";
+        QTest::newRow("grouping") << "#,##0.00" << -1234567.891 << "." << "-1,234,567.89";
+        QTest::newRow("grouping short number") << "#,##0.00" << 12.0 << "." << "12.00";
+        QTest::newRow("optional decimals") << "0.##" << 2.5 << "." << "2.5";
+        QTest::newRow("optional decimals of a whole number") << "0.##" << 2.0 << "." << "2";
+        QTest::newRow("shares") << "0.0000" << 10.0 << "." << "10.0000";
+        QTest::newRow("negative section gives the sign") << "0.00;(0.00)" << -5.0 << "." << "(5.00)";
+        QTest::newRow("zero section") << "0.00;-0.00;\"nil\"" << 0.0 << "." << "nil";
+        QTest::newRow("literal prefix and suffix") << "$0.00 USD" << 3.0 << "." << "$3.00 USD";
+        QTest::newRow("integer pattern rounds") << "0" << 2.5 << "." << "3";
+        QTest::newRow("padded integer") << "000" << 7.0 << "." << "007";
+        QTest::newRow("not a number writes zero") << "0.00" << std::nan("") << "." << "0.00";
+    }
+    void numberPatterns()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(double, value);
+        QFETCH(QString, decimal);
+        QFETCH(QString, text);
+        QCOMPARE(rtl::FormatFloat(pattern, value, decimal.at(0), decimal == u"," ? QChar(u'.') : QChar(u',')), text);
+    }
+
+    void datePatterns_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        // 5 March 2024 14:07:09.045, a Tuesday
+        QTest::newRow("OFX default") << "yyyyMMDDHHNNSS.000" << "20240305140709.000";
+        QTest::newRow("with milliseconds") << "YYYYMMDDHHNNSSZZZ" << "20240305140709045";
+        QTest::newRow("m after h is minutes") << "hh:mm" << "14:07";
+        QTest::newRow("slash is the locale's date separator") << "dd/mm/yyyy" << "05-03-2024";
+        QTest::newRow("quoted slash stays") << "dd\"/\"mm\"'\"yyyy" << "05/03'2024";
+        QTest::newRow("short forms") << "d/m/yy" << "5-3-24";
+        QTest::newRow("month names") << "mmm mmmm" << "Mar March";
+        QTest::newRow("weekday names") << "ddd dddd" << "Tue Tuesday";
+        QTest::newRow("single-quoted text") << "'Day' d" << "Day 5";
+    }
+    void datePatterns()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        rtl::TFormatSettings fs = LocaleScope::Settings(u'.');
+        fs.DateSeparator = u'-';
+        LocaleScope locale(fs);
+        rtl::TDateTime time = 0;
+        QVERIFY(rtl::TryEncodeTime(14, 7, 9, 45, time));
+        QString out;
+        QVERIFY(rtl::TryFormatDateTime(format, rtl::EncodeDate(2024, 3, 5) + time, out));
+        QCOMPARE(out, text);
+    }
+
+    void dateOutOfRangeFails_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("after year 9999") << 3e6;
+        QTest::newRow("before year 1") << -7e5;
+        QTest::newRow("not a number") << std::nan("");
+    }
+    void dateOutOfRangeFails()
+    {
+        QFETCH(double, value);
+        QString out = QStringLiteral("kept");
+        QVERIFY(!rtl::TryFormatDateTime(u"yyyy", value, out));
+        QCOMPARE(out, QStringLiteral("kept"));
+    }
+
+    void zeroDateIsDayZero()
+    {
+        QString out;
+        QVERIFY(rtl::TryFormatDateTime(u"yyyyMMDD", 0, out));
+        QCOMPARE(out, QStringLiteral("18991230"));
+    }
+
+    void safeText()
+    {
+        QCOMPARE(rtl::BlankControls(QStringLiteral("a\r\nb\tc\u0085d\u007f")), QStringLiteral("a  b c d "));
+        QCOMPARE(rtl::CutChars(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+        QCOMPARE(rtl::CutChars(QStringLiteral("ab"), 0), QString());
+        // A cut through a surrogate pair keeps the pair out whole.
+        QCOMPARE(rtl::CutChars(QStringLiteral("a\U0001F600b"), 2), QStringLiteral("a"));
+        QCOMPARE(rtl::CutChars(QStringLiteral("a\U0001F600b"), 3), QStringLiteral("a\U0001F600"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRtlFormat)
+#include "test_rtl_format.moc"

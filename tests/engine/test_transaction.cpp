@@ -1,0 +1,235 @@
+#include "engine_scope.h"
+#include "model/account.h"
+#include "model/transaction.h"
+
+#include <QtTest>
+
+class TestTransaction : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EngineScope> FEngine;
+private slots:
+    void init() { FEngine = std::make_unique<EngineScope>(); }
+    void cleanup() { FEngine.reset(); }
+
+    void signedAmount()
+    {
+        TParsedTransaction t;
+        t.SetAmount(-12.5);
+        QCOMPARE(t.AmountIn(), 0.0);
+        QCOMPARE(t.AmountOut(), 12.5);
+        QCOMPARE(t.Amount(), -12.5);
+        QVERIFY(t.HasAmount());
+        t.SetAmount(40);
+        QCOMPARE(t.AmountIn(), 40.0);
+        QCOMPARE(t.AmountOut(), 0.0);
+        t.SetAmount(0);
+        QCOMPARE(t.AmountIn(), 0.0);
+        QCOMPARE(t.AmountOut(), 0.0);
+        QVERIFY(t.HasAmount());
+        QVERIFY(!std::signbit(t.AmountOut()));
+    }
+
+    void inAndOutKeptApart()
+    {
+        TParsedTransaction t;
+        t.SetAmountIn(5);
+        t.SetAmountOut(2);
+        QCOMPARE(t.Amount(), 3.0);
+    }
+
+    void initiatedDateIsFirstDateSet()
+    {
+        TParsedTransaction t;
+        t.SetDate(100);
+        QCOMPARE(t.InitiatedDate(), 100.0);
+        t.SetDate(200);
+        QCOMPARE(t.Date(), 200.0);
+        QCOMPARE(t.InitiatedDate(), 100.0);
+        t.SetInitiatedDate(0);
+        t.SetDate(300);
+        QCOMPARE(t.InitiatedDate(), 300.0);
+    }
+
+    void computedPrice_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("commission");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("price");
+        QTest::newRow("half rounds to even (down)") << -1.0 << 0.0 << 32.0 << 0.0312;
+        QTest::newRow("half rounds to even (up)") << 3.0 << 0.0 << 32.0 << 0.0938;
+        QTest::newRow("four decimals") << 10.0 << 0.0 << 3.0 << 3.3333;
+        QTest::newRow("commission taken off, signs ignored") << -100.0 << 1.0 << -3.0 << 33.0;
+        QTest::newRow("commission above amount") << 5.0 << 10.0 << 1.0 << -5.0;
+        QTest::newRow("no quantity") << 5.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("no amount") << 0.0 << 0.0 << 4.0 << 0.0;
+    }
+    void computedPrice()
+    {
+        QFETCH(double, amount);
+        QFETCH(double, commission);
+        QFETCH(double, quantity);
+        QFETCH(double, price);
+        TParsedTransaction t;
+        t.SetAmount(amount);
+        t.SetCommission(commission);
+        t.SetQuantity(quantity);
+        QCOMPARE(t.Price(), price);
+    }
+
+    void storedPriceWins()
+    {
+        TParsedTransaction t;
+        t.SetPrice(12.345678);
+        t.SetAmount(10);
+        t.SetQuantity(3);
+        QCOMPARE(t.Price(), 12.345678);
+    }
+
+    void notesWithoutCategory_data()
+    {
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("payee only") << "ACME" << "" << "ACME";
+        QTest::newRow("memo only") << "" << "REF 12" << "REF 12";
+        QTest::newRow("both") << "ACME" << "REF 12" << "ACME: REF 12";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+    void notesWithoutCategory()
+    {
+        QFETCH(QString, payee);
+        QFETCH(QString, memo);
+        QFETCH(QString, notes);
+        TParsedTransaction t;
+        t.SetPayee(payee);
+        t.SetMemo(memo);
+        QCOMPARE(t.NotesWithoutCategory(), notes);
+    }
+
+    void descriptionFallsBackToMemoOnlyWhenPayeeEmpty()
+    {
+        TParsedTransaction t;
+        t.SetMemo("memo");
+        QCOMPARE(t.Description(), QString("memo"));
+        t.SetPayee(" ");
+        QCOMPARE(t.Description(), QString(" "));
+    }
+
+    void splits()
+    {
+        TParsedTransaction parent, a, b, both;
+        QCOMPARE(parent.AddSplitTransaction(nullptr), -1);
+        QVERIFY(!parent.SplitParent());
+        a.SetAmount(-3);
+        b.SetSplitAmount(7);
+        b.SetRawCategory("Food");
+        QCOMPARE(parent.AddSplitTransaction(&a), 0);
+        QCOMPARE(parent.AddSplitTransaction(&b), 1);
+        QVERIFY(parent.SplitParent());
+        QVERIFY(a.SplitPart());
+        QCOMPARE(parent.SplitAmount(), 0.0);
+        QCOMPARE(parent.GetSplitAmounts(1), 7.0);
+        QCOMPARE(parent.GetSplitAmounts(-1), 0.0);
+        QCOMPARE(parent.GetSplitAmounts(2), 0.0);
+        QCOMPARE(parent.GetSplitCategory(1), QString("Food"));
+        QCOMPARE(parent.GetSplitCategory(4), QString());
+        both.SetSplitParent(true);
+        both.SetSplitPart(true);
+        both.SetSplitAmount(9);
+        QCOMPARE(both.SplitAmount(), 0.0);
+        TParsedTransaction plain;
+        plain.SetAmount(-4);
+        QCOMPARE(plain.SplitAmount(), -4.0);
+    }
+
+    void touchedMarks()
+    {
+        TParsedTransaction t;
+        t.SetRawInvestmentAction("BUY");
+        t.SetRawTag("tag");
+        QVERIFY(!t.isTouched());
+        QVERIFY(t.Split().empty());
+        QVERIFY(!t.isTouched());
+        t.SetPayee("x");
+        QVERIFY(t.isTouched());
+        t.SetNotTouched();
+        QVERIFY(!t.isTouched());
+        t.SetRawCategory("Cat");
+        QCOMPARE(t.RawJustCategory(), QString("Cat"));
+        QVERIFY(t.HasCategory());
+        QVERIFY(t.HasCategoryOrMemo());
+        QVERIFY(!t.HasMemo());
+    }
+
+    void accountPropertiesWithoutAccount()
+    {
+        TParsedTransaction t;
+        QCOMPARE(t.AccountName(), QString());
+        QCOMPARE(t.AccountType(), uint8_t(0));
+        QCOMPARE(t.AccountBalance(), 0.0);
+        QCOMPARE(t.ParentAccountID(), QString());
+    }
+
+    void parentAccountIdIsStoredId()
+    {
+        auto *parent = new TParsedAccount("f.ofx");
+        parent->SetAccountID("123");
+        parent->SetSubAccountID("9");
+        auto *child = new TParsedAccount("f.ofx");
+        child->AssignParentAccount(parent->AccountLabel(), "f.ofx");
+        auto *t = new TParsedTransaction(child);
+        QCOMPARE(t->ParentAccountID(), QString("123"));
+        QCOMPARE(parent->GetAccountID(), QString("123-9"));
+        delete t;
+    }
+
+    void switchAccount()
+    {
+        auto *a = new TParsedAccount("a.qif");
+        auto *b = new TParsedAccount("b.qif");
+        auto *t = new TParsedTransaction(a);
+        t->SetNotTouched();
+        QCOMPARE(t->SwitchAccount(nullptr), nullptr);
+        QVERIFY(!t->isTouched());
+        QCOMPARE(t->SwitchAccount(a), a);
+        QVERIFY(t->isTouched());
+        QCOMPARE(a->Transactions().Count(), 1);
+        QCOMPARE(t->SwitchAccount(b), b);
+        QCOMPARE(a->Transactions().Count(), 0);
+        QCOMPARE(b->Transactions().Count(), 1);
+        QCOMPARE(t->Account(), b);
+        delete t;
+        QCOMPARE(b->Transactions().Count(), 0);
+    }
+
+    void assignAccountByLabel()
+    {
+        auto *a = new TParsedAccount("a.qif");
+        a->SetAccountName("Checking");
+        auto *t = new TParsedTransaction(QString("Checking"), QString("x.qif"));
+        QCOMPARE(t->Account(), a);
+        QVERIFY(t->isTouched());
+        auto *u = new TParsedTransaction(QString("Savings"), QString("y.qif"));
+        QVERIFY(u->Account() != a);
+        QCOMPARE(u->Account()->FileName(), QString("y.qif"));
+        QCOMPARE(u->Account()->AccountLabel(), QString("Default"));
+        delete t;
+        delete u;
+    }
+
+    void releasingSplitParentKeepsParts()
+    {
+        auto *a = new TParsedAccount("a.qif");
+        auto *parent = new TParsedTransaction(a);
+        auto *part = new TParsedTransaction(a);
+        parent->AddSplitTransaction(part);
+        delete parent;
+        QCOMPARE(a->Transactions().Count(), 1);
+        QCOMPARE(a->Transactions().Item(0), part);
+        // the account releases the part at shut-down
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransaction)
+#include "test_transaction.moc"
