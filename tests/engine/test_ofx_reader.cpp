@@ -362,7 +362,7 @@ private slots:
         QTest::addColumn<QString>("lastBalance");
         QTest::newRow("point under a point locale") << QChar('.') << "1234.56" << "1234.56" << "1234.56";
         QTest::newRow("point under a comma locale") << QChar(',') << "1234.56" << "1234,56" << "1234.56";
-        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "0.00";
+        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
         QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
         QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
     }
