@@ -60,8 +60,8 @@ QByteArray GenerateOfx(int transactions, OfxForm form)
         balance += amount;
         open("STMTTRN");
         leaf("TRNTYPE", credit ? "CREDIT" : kTypes[i % 6]);
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d.000[-5:EST]", d.year(), d.month(), d.day(),
-                      8 + i % 12, i % 60, (i * 7) % 60);
+        // Banks post at a fixed time of day; only the day varies.
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d120000.000[-5:EST]", d.year(), d.month(), d.day());
         leaf("DTPOSTED", buf);
         std::snprintf(buf, sizeof buf, "%.2f", amount);
         leaf("TRNAMT", buf);

@@ -103,13 +103,13 @@ bool TScanner::FindValue()
 void TScanner::SetTag(QStringView raw)
 {
     // Reuses FTag's storage: no allocation per tag once it is large enough.
-    FTag.resize(raw.size());
-    QChar *d = FTag.data();
+    FTag.resize(size_t(raw.size()));
+    char16_t *d = FTag.data();
     const char16_t *r = raw.utf16();
     uint32_t h = TagHashSeed;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char16_t c = r[i] >= u'a' && r[i] <= u'z' ? char16_t(r[i] - 32) : r[i];
-        d[i] = QChar(c);
+        d[i] = c;
         h = TagHashStep(h, c);
     }
     FTagHash = h;

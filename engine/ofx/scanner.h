@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <string>
 
 namespace ofx {
 
@@ -32,7 +33,7 @@ public:
     // One scanning step: finds the pending tag, or its value. True when a pair
     // is complete; Tag() and Value() then stay valid until the next Step().
     bool Step();
-    const QString &Tag() const { return FTag; }
+    QStringView Tag() const { return QStringView(FTag.data(), qsizetype(FTag.size())); }
     // TagHash(Tag()), computed while the tag was upper-cased.
     uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
@@ -66,7 +67,7 @@ private:
     qsizetype FGt = -1, FGtFrom = 0;
 
     bool FTagFound = false;
-    QString FTag;
+    std::u16string FTag; // upper-cased; its storage is reused from tag to tag
     uint32_t FTagHash = 0;
     QStringView FValue;
 };
