@@ -148,7 +148,8 @@ public:
     void RepaintGrid();
 
     // --- saving
-    // Writes the loaded transactions under the name confirmed in the save dialog.
+    // Writes the transaction report as a PDF file under the name confirmed in
+    // the save dialog; a failure shows "Could not save file " and the name.
     void SaveTransactions(const QString &aFileName);
 
     static QString GetVersion();
