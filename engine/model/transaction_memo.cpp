@@ -1,7 +1,7 @@
 // The transaction's own payee and memo rules: EnhanceMemo and NeedReverse.
 #include "model/transaction.h"
 #include "rtl/text.h"
-#include "rules/match.h"
+#include "rules/keyword_list.h"
 
 #include <cmath>
 
@@ -16,6 +16,26 @@ const QString kGenericPayees = QStringLiteral(
 const QString kSmallPurchaseMerchants = QStringLiteral(R"("STARBUCKS","DONALDS","SHELL","EXXO")");
 // A card payment ("PAYMENT THANK YOU" once spaces are gone) is money in.
 const QString kCardPayment = QStringLiteral(R"("PAYMENTTHANK")");
+
+// The lists above, prepared once: EnhanceMemo and NeedReverse run for every
+// transaction of a file, and preparing a list costs more than matching it.
+const KeywordList &GenericPayees()
+{
+    static const KeywordList list(kGenericPayees);
+    return list;
+}
+
+const KeywordList &SmallPurchaseMerchants()
+{
+    static const KeywordList list(kSmallPurchaseMerchants);
+    return list;
+}
+
+const KeywordList &CardPayment()
+{
+    static const KeywordList list(kCardPayment);
+    return list;
+}
 
 // Every run of spaces becomes one space.
 QString CollapseSpaces(const QString &s)
@@ -34,14 +54,16 @@ QString CollapseSpaces(const QString &s)
 // the touched and has-memo marks stay as they were.
 void TParsedTransaction::EnhanceMemo()
 {
-    if (TMatchHelper::Match(FPayee, kGenericPayees, true, true)) {
+    const KeywordList &generic = GenericPayees();
+    const QString payee = NormaliseForMatch(FPayee);
+    if (generic.MatchesNormalised(payee, true, true)) {
         FPayee = FMemo;
-    } else if (TMatchHelper::Match(FPayee, kGenericPayees, false, true) && !FMemo.isEmpty() && FPayee != FMemo) {
+    } else if (generic.MatchesNormalised(payee, false, true) && !FMemo.isEmpty() && FPayee != FMemo) {
         // "POS PURCHASE 0412" / "ACME STORE": the name moves up, the phrase is kept in the memo.
         const QString phrase = FPayee;
         FPayee = FMemo;
         FMemo = FMemo + QLatin1Char(' ') + phrase;
-    } else if (FPayee != FMemo && TMatchHelper::Match(FMemo, kGenericPayees, false, true)) {
+    } else if (FPayee != FMemo && generic.Matches(FMemo, false, true)) {
         FMemo = FPayee + QLatin1Char(' ') + FMemo;
     }
     FPayee = CollapseSpaces(FPayee);
@@ -53,9 +75,9 @@ int TParsedTransaction::NeedReverse() const
     const QString text = rtl::UpperAscii(FMemo + FPayee);
     const double amount = Amount();
     int vote = 0;
-    if (amount != 0 && std::fabs(amount) < 200 && TMatchHelper::Match(text, kSmallPurchaseMerchants, false, false))
+    if (amount != 0 && std::fabs(amount) < 200 && SmallPurchaseMerchants().Matches(text, false, false))
         vote = amount > 0 ? 1 : -1;
-    if (TMatchHelper::Match(text, kCardPayment, false, false)) {
+    if (CardPayment().Matches(text, false, false)) {
         if (amount < 0) vote = 1;
         else if (amount > 0) vote = -1;
     }
