@@ -201,12 +201,11 @@ void Grid(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
     TfmMain &w = *TheProgram->Window;
-    size_t delivered = 0;
+    w.ClearListView();
+    w.LoadFile(path);
+    const size_t delivered = w.transactions.size();
     for (auto _ : state) {
         state.PauseTiming();
-        w.ClearListView();
-        w.LoadFile(path);
-        delivered = w.transactions.size();
         w.SetGridRowCount(0);
         state.ResumeTiming();
         w.SetGridRowCount(int(delivered));

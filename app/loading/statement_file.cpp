@@ -54,11 +54,23 @@ bool HasPrefix(QByteArrayView bytes, const char *prefix, qsizetype n)
     return bytes.size() >= n && std::memcmp(bytes.data(), prefix, size_t(n)) == 0;
 }
 
+bool IsAscii(QByteArrayView bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 bool DecodeUtf8Lines(QByteArrayView bytes, QStringList &lines)
 {
     lines.reserve(CountByteLines(bytes));
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     return ForEachByteLine(bytes, [&](QByteArrayView line) {
+        // Most statement lines are ASCII, which needs no decoder.
+        if (IsAscii(line)) {
+            lines.append(QString::fromLatin1(line));
+            return true;
+        }
         QString text = decoder.decode(line);
         if (decoder.hasError()) return false;
         lines.append(std::move(text));

@@ -38,6 +38,8 @@ Setup Shape(const QString &name)
     };
     if (name == u"date out of range") return [](TParsedTransaction &t) { t.SetDate(1e9); };
     if (name == u"two splits") return [](TParsedTransaction &t) {
+        // The parts are listed in the account, which releases them.
+        t.AssignAccount(QStringLiteral("Checking"), QStringLiteral("splits.qif"));
         for (double amount : {-7.5, -2.5}) {
             auto *part = new TParsedTransaction(t.Account());
             part->SetSplitPart(true);
