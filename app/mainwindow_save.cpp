@@ -1,7 +1,22 @@
-// What Save writes under the name the user confirmed.
+// What Save writes under the name the user confirmed: the transaction report
+// as a PDF file, the same pages the Print button previews.
 #include "mainwindow.h"
 
-void TfmMain::SaveTransactions(const QString &)
+#include "report/error.h"
+#include "report/transaction_printer.h"
+#include "ui/services.h"
+
+#include <QFileInfo>
+
+void TfmMain::SaveTransactions(const QString &aFileName)
 {
-    // The saved file's content is not written yet.
+    TTransactionPrinter printer;
+    printer.AddTransactions(printer.GetDataset(), transactions, 0);
+    try {
+        printer.PDF(aFileName, QStringLiteral("REP_PARSED_TRANSACTIONS"), QFileInfo(aFileName).completeBaseName(),
+                    printer.GetDataset());
+    } catch (const EReportError &) {
+        // The file is written whole or not at all, so nothing is left to clean up.
+        FServices.ShowMessage(QStringLiteral("Could not save file ") + aFileName);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TFileDialog;
+class TReport;
 class QWidget;
 
 class TWindowServices {
@@ -18,6 +19,9 @@ public:
     virtual bool Execute(TFileDialog &dialog) = 0;
     virtual void OpenWebPage(const QString &url) = 0;
     virtual void SendInstallNotice(const QString &url, const QString &programName, const QString &version) = 0;
+    // The transaction report's modal preview; returns when it is closed.
+    // By default the real preview window over the active window.
+    virtual void ShowReport(TReport &report);
 };
 
 class TDesktopServices : public TWindowServices {

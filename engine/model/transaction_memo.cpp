@@ -17,8 +17,7 @@ const QString kSmallPurchaseMerchants = QStringLiteral(R"("STARBUCKS","DONALDS",
 // A card payment ("PAYMENT THANK YOU" once spaces are gone) is money in.
 const QString kCardPayment = QStringLiteral(R"("PAYMENTTHANK")");
 
-// The lists above, prepared once: EnhanceMemo and NeedReverse run for every
-// transaction of a file, and preparing a list costs more than matching it.
+// The phrase lists are constant: prepare them once, not on every transaction.
 const KeywordList &GenericPayees()
 {
     static const KeywordList list(kGenericPayees);
@@ -54,16 +53,15 @@ QString CollapseSpaces(const QString &s)
 // the touched and has-memo marks stay as they were.
 void TParsedTransaction::EnhanceMemo()
 {
-    const KeywordList &generic = GenericPayees();
     const QString payee = NormaliseForMatch(FPayee);
-    if (generic.MatchesNormalised(payee, true, true)) {
+    if (GenericPayees().MatchesNormalised(payee, true, true)) {
         FPayee = FMemo;
-    } else if (generic.MatchesNormalised(payee, false, true) && !FMemo.isEmpty() && FPayee != FMemo) {
+    } else if (GenericPayees().MatchesNormalised(payee, false, true) && !FMemo.isEmpty() && FPayee != FMemo) {
         // "POS PURCHASE 0412" / "ACME STORE": the name moves up, the phrase is kept in the memo.
         const QString phrase = FPayee;
         FPayee = FMemo;
         FMemo = FMemo + QLatin1Char(' ') + phrase;
-    } else if (FPayee != FMemo && generic.Matches(FMemo, false, true)) {
+    } else if (FPayee != FMemo && GenericPayees().Matches(FMemo, false, true)) {
         FMemo = FPayee + QLatin1Char(' ') + FMemo;
     }
     FPayee = CollapseSpaces(FPayee);
@@ -72,12 +70,12 @@ void TParsedTransaction::EnhanceMemo()
 
 int TParsedTransaction::NeedReverse() const
 {
-    const QString text = rtl::UpperAscii(FMemo + FPayee);
+    const QString text = NormaliseForMatch(rtl::UpperAscii(FMemo + FPayee));
     const double amount = Amount();
     int vote = 0;
-    if (amount != 0 && std::fabs(amount) < 200 && SmallPurchaseMerchants().Matches(text, false, false))
+    if (amount != 0 && std::fabs(amount) < 200 && SmallPurchaseMerchants().MatchesNormalised(text, false, false))
         vote = amount > 0 ? 1 : -1;
-    if (CardPayment().Matches(text, false, false)) {
+    if (CardPayment().MatchesNormalised(text, false, false)) {
         if (amount < 0) vote = 1;
         else if (amount > 0) vote = -1;
     }

@@ -2,9 +2,8 @@
 
 namespace ofx {
 
-bool HandlePair(TReadState &s, const QString &tag, QStringView value)
+bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value)
 {
-    const TTagInfo &info = LookupTag(tag);
     HandleSecurityTag(s, info, value);
 
     bool again = false;

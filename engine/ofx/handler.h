@@ -12,7 +12,7 @@ namespace ofx {
 
 // Handles one (tag, value) pair; true asks for the same pair to be handled
 // once more (a statement or transaction was closed because a new one starts).
-bool HandlePair(TReadState &s, const QString &tag, QStringView value);
+bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value);
 
 // Security list tags (any pair, wherever it stands).
 void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value);

@@ -12,7 +12,14 @@ namespace {
 int Piece(QStringView s, qsizetype index, qsizetype count)
 {
     if (index > s.size()) return 0;
-    return rtl::StrToIntDef(s.mid(index - 1, qMin(count, s.size() - index + 1)), 0);
+    const QStringView piece = s.mid(index - 1, qMin(count, s.size() - index + 1));
+    // Plain digits, by far the usual case, without the general integer rules.
+    int value = 0;
+    for (QChar c : piece) {
+        if (!rtl::IsAsciiDigit(c)) return rtl::StrToIntDef(piece, 0);
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
 }
 
 } // namespace

@@ -2,6 +2,24 @@
 
 namespace ofx {
 
+namespace {
+// Tags and values are short: a plain loop beats the general search's set-up.
+qsizetype FindChar(QStringView s, qsizetype from, char16_t c)
+{
+    const char16_t *d = s.utf16();
+    for (qsizetype i = from, n = s.size(); i < n; ++i)
+        if (d[i] == c) return i;
+    return -1;
+}
+} // namespace
+
+uint32_t TagHash(QStringView tag)
+{
+    uint32_t h = TagHashSeed;
+    for (QChar c : tag) h = TagHashStep(h, c.unicode());
+    return h;
+}
+
 QStringView TrimView(QStringView s)
 {
     qsizetype b = 0, e = s.size();
@@ -21,11 +39,11 @@ bool TScanner::FindTag()
     for (;;) {
         const QStringView u = Unread();
         if (FLt < 0) {
-            FLt = u.indexOf(u'<', FLtFrom);
+            FLt = FindChar(u, FLtFrom, u'<');
             FLtFrom = u.size();
         }
         if (FGt < 0) {
-            FGt = u.indexOf(u'>', FGtFrom);
+            FGt = FindChar(u, FGtFrom, u'>');
             FGtFrom = u.size();
         }
         if ((FLt < 0 || FGt < 0) && TakeLine()) continue;
@@ -54,7 +72,7 @@ bool TScanner::FindValue()
 {
     for (;;) {
         const QStringView u = Unread();
-        const qsizetype lt = u.indexOf(u'<', FLtFrom);
+        const qsizetype lt = FindChar(u, FLtFrom, u'<');
         if (lt >= 0) {
             FValue = TrimView(u.left(lt));
             Consume(lt);
@@ -63,6 +81,15 @@ bool TScanner::FindValue()
             break;
         }
         FLtFrom = u.size();
+        if (NextLineStartsTag()) {
+            // The usual SGML line end: the value is the rest of this line and
+            // the next line is read where it stands, without joining the two.
+            FValue = TrimView(u);
+            Consume(u.size());
+            TakeLine();
+            FLt = 0, FLtFrom = 0;
+            break;
+        }
         if (TakeLine()) continue;
         FValue = TrimView(u);
         Consume(u.size());
@@ -76,12 +103,23 @@ bool TScanner::FindValue()
 void TScanner::SetTag(QStringView raw)
 {
     // Reuses FTag's storage: no allocation per tag once it is large enough.
-    FTag.resize(raw.size());
-    QChar *d = FTag.data();
+    FTag.resize(size_t(raw.size()));
+    char16_t *d = FTag.data();
+    const char16_t *r = raw.utf16();
+    uint32_t h = TagHashSeed;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = raw[i].unicode();
-        d[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        const char16_t c = r[i] >= u'a' && r[i] <= u'z' ? char16_t(r[i] - 32) : r[i];
+        d[i] = c;
+        h = TagHashStep(h, c);
     }
+    FTagHash = h;
+}
+
+bool TScanner::NextLineStartsTag() const
+{
+    if (!FStarted || FNext >= FLines.size()) return false;
+    const QStringView next = TrimView(FLines.at(FNext));
+    return !next.isEmpty() && next.front() == u'<';
 }
 
 bool TScanner::TakeLine()

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
+#include <string>
 
 namespace ofx {
 
@@ -31,13 +33,16 @@ public:
     // One scanning step: finds the pending tag, or its value. True when a pair
     // is complete; Tag() and Value() then stay valid until the next Step().
     bool Step();
-    const QString &Tag() const { return FTag; }
+    QStringView Tag() const { return QStringView(FTag.data(), qsizetype(FTag.size())); }
+    // TagHash(Tag()), computed while the tag was upper-cased.
+    uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
 
 private:
     bool FindTag();
     bool FindValue();
     bool TakeLine();
+    bool NextLineStartsTag() const;
     void Append(QStringView line);
     QStringView Text() const { return FBorrowed ? FLine : QStringView(FOwned); }
     QStringView Unread() const { return Text().mid(FOff); }
@@ -62,11 +67,17 @@ private:
     qsizetype FGt = -1, FGtFrom = 0;
 
     bool FTagFound = false;
-    QString FTag;
+    std::u16string FTag; // upper-cased; its storage is reused from tag to tag
+    uint32_t FTagHash = 0;
     QStringView FValue;
 };
 
 // Text without the characters <= U+0020 at both ends.
 QStringView TrimView(QStringView s);
+
+// The hash the tag table is keyed by (FNV-1a over the UTF-16 code units).
+constexpr uint32_t TagHashStep(uint32_t h, char16_t c) { return (h ^ c) * 16777619u; }
+constexpr uint32_t TagHashSeed = 2166136261u;
+uint32_t TagHash(QStringView tag);
 
 } // namespace ofx

@@ -45,7 +45,9 @@ struct TReadState {
     std::array<QString, SlotCount> Slots;
     int Count = 0; // transactions finished so far
 
-    TValueCache TypeCache, NameCache, MemoCache, SecurityCache;
+    // Payees recur across hundreds of transactions; types, memos and
+    // security identifiers come from a few values.
+    TValueCache TypeCache{64}, NameCache{1024}, MemoCache{256}, SecurityCache{256};
 };
 
 } // namespace ofx

@@ -1,7 +1,9 @@
 #include "ofx/tags.h"
 
-#include <QHash>
+#include "ofx/scanner.h"
+
 #include <array>
+#include <vector>
 
 namespace ofx {
 
@@ -18,9 +20,38 @@ const std::array<QString, 20> &ActionNames()
     return names;
 }
 
-QHash<QString, TTagInfo> BuildTable()
+// Open addressing over the tag hash; about a hundred names in 512 slots, so
+// a lookup mostly inspects one slot and compares one name.
+class TTagTable {
+public:
+    void insert(const QString &name, const TTagInfo &info)
+    {
+        size_t i = TagHash(name) & Mask;
+        while (!FSlots[i].Name.isEmpty()) i = (i + 1) & Mask;
+        FSlots[i] = {name, TagHash(name), info};
+    }
+    const TTagInfo *find(QStringView name, uint32_t hash) const
+    {
+        for (size_t i = hash & Mask;; i = (i + 1) & Mask) {
+            const TEntry &s = FSlots[i];
+            if (s.Name.isEmpty()) return nullptr;
+            if (s.Hash == hash && QStringView(s.Name) == name) return &s.Info;
+        }
+    }
+
+private:
+    static constexpr size_t Mask = 511;
+    struct TEntry {
+        QString Name;
+        uint32_t Hash = 0;
+        TTagInfo Info;
+    };
+    std::vector<TEntry> FSlots = std::vector<TEntry>(Mask + 1);
+};
+
+TTagTable BuildTable()
 {
-    QHash<QString, TTagInfo> t;
+    TTagTable t;
     auto add = [&t](const char16_t *name, TTagKind kind, uint8_t arg = 0, TSecField sec = TSecField::None) {
         t.insert(QString::fromUtf16(name), TTagInfo{kind, arg, sec});
     };
@@ -87,13 +118,15 @@ QHash<QString, TTagInfo> BuildTable()
 
 } // namespace
 
-const TTagInfo &LookupTag(const QString &tag)
+const TTagInfo &LookupTag(QStringView tag, uint32_t hash)
 {
-    static const QHash<QString, TTagInfo> table = BuildTable();
+    static const TTagTable table = BuildTable();
     static const TTagInfo other;
-    const auto it = table.constFind(tag);
-    return it == table.cend() ? other : *it;
+    const TTagInfo *info = table.find(tag, hash);
+    return info ? *info : other;
 }
+
+const TTagInfo &LookupTag(QStringView tag) { return LookupTag(tag, TagHash(tag)); }
 
 const QString &InvestmentActionName(uint8_t i) { return ActionNames()[i]; }
 

@@ -3,6 +3,7 @@
 // Recognition is by the exact upper-cased tag, brackets included; every other
 // tag is TTagKind::Other.
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace ofx {
@@ -41,8 +42,10 @@ struct TTagInfo {
     bool IsAccountTag() const { return Kind >= TTagKind::AcctId && Kind <= TTagKind::BalAmt; }
 };
 
-// What the tag means; TTagKind::Other for any tag not listed.
-const TTagInfo &LookupTag(const QString &tag);
+// What the tag means; TTagKind::Other for any tag not listed. hash is
+// TagHash(tag) (scanner.h), which the scanner has at hand.
+const TTagInfo &LookupTag(QStringView tag, uint32_t hash);
+const TTagInfo &LookupTag(QStringView tag);
 
 // The name of investment action index i (0..19), such as "BUYSTOCK".
 const QString &InvestmentActionName(uint8_t i);

@@ -17,7 +17,15 @@ void Collect(TReadState &s, TSlot slot, QStringView value)
     case slMemo: target = s.MemoCache.Get(value, ConvertSpecialCharacters); break;
     case slUniqueId:
     case slUniqueIdType: target = s.SecurityCache.Get(value); break;
-    default: target = value.toString(); break;
+    case slFitId:
+    case slCheckNum:
+    case slOptSellType:
+    case slOptBuyType: target = value.toString(); break;
+    default:
+        // Dates and numbers are only converted: reuse the slot's storage.
+        target.resize(0);
+        target.append(value);
+        break;
     }
 }
 
@@ -32,7 +40,14 @@ bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value
             FinishTransaction(s);
             return true;
         }
-        for (QString &slot : s.Slots) slot.clear();
+        for (QString &slot : s.Slots) {
+            // Keep storage no transaction shares; let go of the rest.
+            if (slot.isEmpty()) continue;
+            if (slot.isDetached())
+                slot.resize(0);
+            else
+                slot.clear();
+        }
         s.Action = info.Arg;
         s.InTransaction = true;
         return false;

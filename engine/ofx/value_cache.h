@@ -3,22 +3,24 @@
 // the same transaction types, payees and memos over and over; handing out the
 // cached QString shares its storage instead of allocating one per transaction.
 // Fixed size, O(1) per lookup, and a miss only replaces one slot.
-#include <QHash>
 #include <QString>
 #include <QStringView>
-#include <array>
+#include <vector>
 
 namespace ofx {
 
 class TValueCache {
 public:
+    // size: a power of two.
+    explicit TValueCache(size_t size) : FEntries(size) {}
+
     // The text of value, after convert when one is given (the cache keys on
     // the raw text).
     template <typename Convert>
     QString Get(QStringView value, Convert convert)
     {
         if (value.isEmpty()) return QString();
-        TEntry &e = FEntries[qHash(value) % FEntries.size()];
+        TEntry &e = FEntries[Hash(value) & (FEntries.size() - 1)];
         if (!e.Used || e.Raw != value) {
             e.Raw = value.toString();
             e.Value = convert(e.Raw);
@@ -32,12 +34,18 @@ public:
     }
 
 private:
+    static size_t Hash(QStringView v)
+    {
+        size_t h = 14695981039346656037u;
+        for (QChar c : v) h = (h ^ c.unicode()) * 1099511628211u;
+        return h ^ (h >> 29);
+    }
     struct TEntry {
         QString Raw;
         QString Value;
         bool Used = false;
     };
-    std::array<TEntry, 64> FEntries;
+    std::vector<TEntry> FEntries;
 };
 
 } // namespace ofx

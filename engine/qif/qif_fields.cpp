@@ -102,7 +102,16 @@ void TQIFReading::SetOtherTotalField(const TagValue &tv)
     if (FTransaction->Amount() == 0) SetSignedTotal(FTransaction, ConvertAmount(tv.Value));
 }
 
-void TQIFReading::SetAddressField(const TagValue &tv) { FTransaction->SetAddress(FTransaction->Address() + tv.Value); }
+void TQIFReading::SetAddressField(const TagValue &tv)
+{
+    // Take the text out before appending, so it is the only holder and grows
+    // in place: a record of many "A" lines costs linear time, not quadratic.
+    QString address = FTransaction->Address();
+    FTransaction->SetAddress(QString());
+    address += tv.Value;
+    FTransaction->SetAddress(address);
+}
+
 void TQIFReading::SetCategoryField(const TagValue &tv) { FTransaction->SetRawCategory(tv.Value); }
 void TQIFReading::SetClearedField(const TagValue &tv) { FTransaction->SetCleared(tv.Value); }
 void TQIFReading::SetReimbursedField(const TagValue &tv) { FTransaction->SetReimbursed(tv.Value); }

@@ -71,27 +71,21 @@ QString ClassPart(const QString &rawTag)
 }
 
 // The text after the first "TRANSFER FROM " or, failing that, "TRANSFER TO "
-// in the payee. The phrase is looked for in the payee itself, without regard
-// to case: an upper-cased copy may differ in length from the original.
-QString TransferAccount(const QString &payee, bool &found)
+// in the payee; empty without either. The phrase is looked for in the payee
+// itself, without regard to case: an upper-cased copy may differ in length
+// from the original ("ß" becomes "SS").
+QString TransferAccount(const QString &payee)
 {
     for (const QStringView phrase : {QStringView(u"TRANSFER FROM "), QStringView(u"TRANSFER TO ")}) {
         const int p = rtl::PosText(phrase, payee);
-        if (p > 0) {
-            found = true;
-            return payee.mid(p - 1 + phrase.size());
-        }
+        if (p > 0) return payee.mid(p - 1 + phrase.size());
     }
-    found = false;
     return QString();
 }
 
 QString CategoryLine(const TParsedTransaction &T, const QString &payee, const QString &category)
 {
-    if (rtl::UpperAscii(T.RawCategory()) == u"TRANSFER") {
-        bool found;
-        return TransferAccount(payee, found);
-    }
+    if (rtl::UpperAscii(T.RawCategory()) == u"TRANSFER") return TransferAccount(payee);
     QString c = category;
     c.remove(u',');
     c.remove(u'.');
@@ -135,8 +129,7 @@ QStringList &TQIFWriter::TransactionToQIF(TParsedTransaction *T, QStringList &QI
     const QString category = rtl::CutChars(T->RawJustCategory(), o.QIFLimitCategory ? 32 : 255);
     add("L", CategoryLine(*T, payee, category));
 
-    const bool clearedMark = !DayFirstTarget(QIFTarget);
-    if (clearedMark) add("C", AlwaysMarkCleared ? QStringLiteral("*") : T->Cleared());
+    if (!DayFirstTarget(QIFTarget)) add("C", AlwaysMarkCleared ? QStringLiteral("*") : T->Cleared());
     add("F", T->Reimbursed());
 
     const QString security = rtl::Trim(T->SecurityName());

@@ -68,7 +68,9 @@ TSection Parse(QStringView s)
         }
         pending += c;
     }
-    r.maxDecimals = decimalMarks;
+    // More decimals than a double carries are not written.
+    r.maxDecimals = qMin(decimalMarks, 18);
+    r.minDecimals = qMin(r.minDecimals, 18);
     if (r.hasDigits) r.suffix = pending;
     else r.prefix = pending;
     return r;

@@ -12,7 +12,8 @@
 // a "," among the integer digits asks for thousands grouping. Text in quotes
 // and every other character before the first or after the last digit mark is
 // copied as it stands; other characters between the digit marks are dropped.
-// Ties round away from zero. Not supported: exponents ("E+00").
+// Ties round away from zero; at most 18 decimals are written. Not supported:
+// exponents ("E+00").
 #include <QChar>
 #include <QString>
 #include <QStringView>

@@ -3,11 +3,13 @@
 #include "rules/date_helper.h"
 
 #include "rtl/text.h"
+#include "rules/char_presence.h"
 #include "rules/comma_text.h"
 #include "rules/date_state.h"
 #include "rules/keyword_list.h"
 #include "rules/text_edits.h"
 
+#include <array>
 #include <climits>
 
 namespace {
@@ -65,8 +67,8 @@ void CutZoneRemark(QString &s)
     if (space > 0 && paren > space && utc > paren) s.truncate(space - 1);
 }
 
-// "5 JA N": a month abbreviation split by spaces after the first word turns
-// every space into a separator.
+// "15 JAN (": when all that follows the first word is a month abbreviation
+// with spaces or dropped characters around it, every space becomes a separator.
 void SplitSpacedMonth(QString &s)
 {
     const int space = rtl::Pos(u" ", s);
@@ -91,11 +93,38 @@ bool HasDigitOneToNine(const QString &s)
     return false;
 }
 
+// The characters each of a table's needles needs, taken once.
+template <size_t N, typename Row, typename Needle>
+std::array<CharSet, N> NeedleChars(const Row (&rows)[N], Needle needle)
+{
+    std::array<CharSet, N> r;
+    for (size_t i = 0; i < N; ++i) r[i] = CharSet::Of(needle(rows[i]));
+    return r;
+}
+
 void RemoveDayNames(QString &s)
 {
-    for (int d = 0; d < 7; ++d) {
-        ReplaceFirst(s, kEnglishLongDayNames[d], {});
-        ReplaceFirst(s, kEnglishShortDayNames[d], {});
+    static const auto longNeeds = NeedleChars(kEnglishLongDayNames, [](QStringView v) { return v; });
+    static const auto shortNeeds = NeedleChars(kEnglishShortDayNames, [](QStringView v) { return v; });
+    // Removing characters never brings a new one, so one look at the text
+    // tells which names cannot occur.
+    const CharPresence present(s);
+    for (size_t d = 0; d < 7; ++d) {
+        if (present.MayHold(longNeeds[d])) ReplaceFirst(s, kEnglishLongDayNames[d], {});
+        if (present.MayHold(shortNeeds[d])) ReplaceFirst(s, kEnglishShortDayNames[d], {});
+    }
+}
+
+void ApplyRewrites(QString &s)
+{
+    static const auto needs = NeedleChars(kRewrites, [](const Rewrite &rw) { return rw.find; });
+    CharPresence present(s);
+    for (size_t i = 0; i < std::size(kRewrites); ++i) {
+        const Rewrite &rw = kRewrites[i];
+        if (!present.MayHold(needs[i])) continue;
+        const bool changed = rw.every ? ReplaceEvery(s, rw.find, rw.replaceBy) : ReplaceFirst(s, rw.find, rw.replaceBy);
+        // A replacement may bring a character ("/", "DEC") the text lacked.
+        if (changed && !rw.replaceBy.isEmpty()) present = CharPresence(s);
     }
 }
 
@@ -175,7 +204,7 @@ bool PartRoles(const QString &format, int &day, int &month, int &year)
         if (!atItemStart) continue;
         atItemStart = false;
         if (item > 2) return false;
-        const char16_t u = rtl::LowerAscii(QString(c)).at(0).unicode();
+        const char16_t u = rtl::IsAsciiLetter(c) ? (c.unicode() | 0x20) : c.unicode();
         if (u == 'd') day = item;
         else if (u == 'm') month = item;
         else if (u == 'y') year = item;
@@ -240,10 +269,7 @@ bool ToDateParts(const QString &text, const QString &dateFormat, int defaultYear
     CutTimeOfDay(s);
     s = rtl::UpperAscii(rtl::Trim(s));
     CutZoneRemark(s);
-    for (const Rewrite &rw : kRewrites) {
-        if (rw.every) ReplaceEvery(s, rw.find, rw.replaceBy);
-        else ReplaceFirst(s, rw.find, rw.replaceBy);
-    }
+    ApplyRewrites(s);
     SplitSpacedMonth(s);
     RemoveEvery(s, u' ');
     CutRepeatedDate(s);

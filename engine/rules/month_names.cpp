@@ -4,6 +4,7 @@
 
 #include "rtl/locale.h"
 #include "rtl/text.h"
+#include "rules/char_presence.h"
 #include "rules/date_helper.h"
 
 const std::array<QStringView, 12> EnglishShortMonthNames = {
@@ -56,11 +57,15 @@ const ForeignMonth kForeignMonths[] = {
 };
 static_assert(std::size(kForeignMonths) == 58);
 
-bool HasLetter(const QString &s)
+// The characters each row needs, as a case-insensitive search sees them.
+const std::array<CharSet, 58> &ForeignMonthChars()
 {
-    for (const QChar c : s)
-        if (rtl::IsAsciiLetter(c) || (c.unicode() >= 0x80 && c.isLetter())) return true;
-    return false;
+    static const std::array<CharSet, 58> sets = [] {
+        std::array<CharSet, 58> r;
+        for (size_t i = 0; i < r.size(); ++i) r[i] = CharSet::Of(kForeignMonths[i].find, true);
+        return r;
+    }();
+    return sets;
 }
 
 bool StartsWithName(const QString &upperText, QStringView name)
@@ -86,15 +91,21 @@ int TDateHelper::LocateMonth(const QString &text)
 
 QString TDateHelper::MonthToEnglish(const QString &text)
 {
-    // Every row begins with a letter: a text without letters has nothing to replace.
-    if (!HasLetter(text)) return text;
     QString s = text;
-    for (const ForeignMonth &row : kForeignMonths) {
+    // Most rows need a letter the text does not hold; they are skipped
+    // without a search. A replacement brings new letters, so it is taken anew.
+    CharPresence present(s, true);
+    const std::array<CharSet, 58> &needs = ForeignMonthChars();
+    for (size_t i = 0; i < needs.size(); ++i) {
+        const ForeignMonth &row = kForeignMonths[i];
+        if (!present.MayHold(needs[i])) continue;
         if (!row.unlessHolding.isEmpty() && rtl::PosText(row.unlessHolding, s) > 0) continue;
         // Qt's case-insensitive search folds case per character and keeps
         // positions, so MARÇO and MARçO both find "março".
         const qsizetype hit = s.indexOf(row.find, 0, Qt::CaseInsensitive);
-        if (hit >= 0) s.replace(hit, row.find.size(), row.replaceBy.data(), row.replaceBy.size());
+        if (hit < 0) continue;
+        s.replace(hit, row.find.size(), row.replaceBy.data(), row.replaceBy.size());
+        present = CharPresence(s, true);
     }
     return s;
 }

@@ -1,17 +1,19 @@
 #include "rules/text_edits.h"
 
-void RemoveEvery(QString &s, QStringView what) { ReplaceEvery(s, what, QStringView()); }
+bool RemoveEvery(QString &s, QStringView what) { return ReplaceEvery(s, what, QStringView()); }
 
-void RemoveEvery(QString &s, QChar what)
+bool RemoveEvery(QString &s, QChar what)
 {
-    if (s.indexOf(what) >= 0) s.remove(what);
+    if (s.indexOf(what) < 0) return false;
+    s.remove(what);
+    return true;
 }
 
-void ReplaceEvery(QString &s, QStringView from, QStringView to)
+bool ReplaceEvery(QString &s, QStringView from, QStringView to)
 {
-    if (from.isEmpty()) return;
+    if (from.isEmpty()) return false;
     qsizetype hit = QStringView(s).indexOf(from);
-    if (hit < 0) return;
+    if (hit < 0) return false;
     QString out;
     out.reserve(s.size() + (to.size() > from.size() ? s.size() : 0));
     qsizetype start = 0;
@@ -24,11 +26,14 @@ void ReplaceEvery(QString &s, QStringView from, QStringView to)
     }
     out += QStringView(s).mid(start);
     s = std::move(out);
+    return true;
 }
 
-void ReplaceEvery(QString &s, QChar from, QChar to)
+bool ReplaceEvery(QString &s, QChar from, QChar to)
 {
-    if (s.indexOf(from) >= 0) s.replace(from, to);
+    if (s.indexOf(from) < 0) return false;
+    s.replace(from, to);
+    return true;
 }
 
 bool ReplaceFirst(QString &s, QStringView from, QStringView to)

@@ -6,9 +6,10 @@
 #include <QString>
 #include <QStringView>
 
-void RemoveEvery(QString &s, QStringView what);
-void RemoveEvery(QString &s, QChar what);
-void ReplaceEvery(QString &s, QStringView from, QStringView to);
-void ReplaceEvery(QString &s, QChar from, QChar to);
+// True when something was removed or replaced.
+bool RemoveEvery(QString &s, QStringView what);
+bool RemoveEvery(QString &s, QChar what);
+bool ReplaceEvery(QString &s, QStringView from, QStringView to);
+bool ReplaceEvery(QString &s, QChar from, QChar to);
 // Only the leftmost occurrence; true when one was replaced.
 bool ReplaceFirst(QString &s, QStringView from, QStringView to);

@@ -15,12 +15,13 @@ constexpr Expect Fails{0, false};
 Expect Is(double v) { return {v, true}; }
 
 // One row per decimal separator; most notations read the same under both.
-void AddRow(const char *name, const QString &text, Expect dot, Expect comma)
+void AddRow(const char *name, const QString &text, Expect dot, Expect comma, bool strict = false)
 {
-    QTest::addRow("%s [.]", name) << text << QChar(u'.') << dot.value << dot.ok;
-    QTest::addRow("%s [,]", name) << text << QChar(u',') << comma.value << comma.ok;
+    QTest::addRow("%s [.]", name) << text << strict << QChar(u'.') << dot.value << dot.ok;
+    QTest::addRow("%s [,]", name) << text << strict << QChar(u',') << comma.value << comma.ok;
 }
 void AddRow(const char *name, const QString &text, Expect both) { AddRow(name, text, both, both); }
+void AddStrictRow(const char *name, const QString &text, Expect both) { AddRow(name, text, both, both, true); }
 
 } // namespace
 
@@ -30,6 +31,7 @@ private slots:
     void convert_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("strict");
         QTest::addColumn<QChar>("decimal");
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("ok");
@@ -87,41 +89,24 @@ private slots:
         AddRow("KT marker is dropped", "250,00 KT", Is(250));
         AddRow("tab and line end around", "\t42.00\r\n", Is(42));
         AddRow("negative zero in parentheses", "(0.00)", Is(0));
+
+        AddStrictRow("strict: currency code after is refused", "12.50USD", Fails);
+        AddStrictRow("strict: text in front is refused", "AMT 5", Fails);
+        AddStrictRow("strict: signs and markers still handled", "$(1,234.50) DR", Is(-1234.5));
     }
     void convert()
     {
         QFETCH(QString, text);
+        QFETCH(bool, strict);
         QFETCH(QChar, decimal);
         QFETCH(double, value);
         QFETCH(bool, ok);
         LocaleScope locale(LocaleScope::Settings(decimal));
 
         double got = -1;
-        QCOMPARE(TryConvertAmount(text, got, false), ok);
+        QCOMPARE(TryConvertAmount(text, got, strict), ok);
         QCOMPARE(got, value);
-        QCOMPARE(ConvertAmount(text), value);
-    }
-
-    void strict_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QChar>("decimal");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("ok");
-        AddRow("currency code after is refused", "12.50USD", Fails);
-        AddRow("text in front is refused", "AMT 5", Fails);
-        AddRow("signs and markers still handled", "$(1,234.50) DR", Is(-1234.5));
-    }
-    void strict()
-    {
-        QFETCH(QString, text);
-        QFETCH(QChar, decimal);
-        QFETCH(double, value);
-        QFETCH(bool, ok);
-        LocaleScope locale(LocaleScope::Settings(decimal));
-        double got = -1;
-        QCOMPARE(TryConvertAmount(text, got, true), ok);
-        QCOMPARE(got, value);
+        if (!strict) QCOMPARE(ConvertAmount(text), value);
     }
 
     void hostileTextStaysLinear()

@@ -87,6 +87,7 @@ private slots:
             {"only a time", "10:30", "m/d/y", 0, 0},
             {"zone remark", "01/02/2020 (UTC)", "m/d/y", 0, At13(2020, 1, 2)},
             {"zone remark cuts at the first space", "Jan 2 2020 (UTC+1)", "m/d/y", 0, 0},
+            {"spaced month keeps three parts", "15 JAN (", "d/m/y", 0, At13(2000, 1, 15)},
             {"repeated date", "JAN05/JAN05", "m/d/y", 0, At13(2026, 1, 5)},
             {"apostrophe year read as the day", "Jan '21", "m/d/y", 0, At13(2026, 1, 21)},
             {"second apostrophe is another character", "15'01'2020", "d/m/y", 0, 0},

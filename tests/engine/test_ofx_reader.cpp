@@ -231,6 +231,15 @@ private slots:
                  QString("1001||111000025|01|CHECKING|CHECKING|1|USD|750.00|||"
                          "|transfer_bankacctto.ofx|1"));
         QCOMPARE(Short(c), QStringList{"X1/To savings/Monthly transfer/"});
+
+        // A block left open ends with its transaction: the statement's own
+        // tags after it still count.
+        const ReadCapture open = ReadCapture::Run(
+            Bank("<STMTTRN><FITID>1<BANKACCTTO><ACCTID>5555</STMTTRN><STMTTRN><FITID>2</STMTTRN>", "75.00"), "t.ofx");
+        QCOMPARE(open.Accounts.size(), size_t(1));
+        QCOMPARE(open.Accounts[0]->AccountID(), QString("42"));
+        QCOMPARE(open.Accounts[0]->RawBalance(), QString("75.00"));
+        QCOMPARE(Short(open), QStringList({"1///", "2///"}));
     }
 
     void creditCardSubAccounts()
@@ -295,6 +304,20 @@ private slots:
         QCOMPARE(c.Delivered.size(), size_t(1));
         QCOMPARE(c.Item(0)->SecurityName(), QString("Apple Inc"));
         QCOMPARE(c.Item(0)->Ticker(), QString("AAPL"));
+    }
+
+    void securityWithoutIdentifierRegistersNothing()
+    {
+        // The texts of a SECINFO without UNIQUEID are dropped at its end, not
+        // carried into the next security.
+        const ReadCapture c = ReadCapture::Run(
+            {"<OFX><INVSTMTRS><BUYMF><UNIQUEID>X1<UNIQUEIDTYPE>CUSIP</BUYMF></INVSTMTRS>",
+             "<SECLIST><SECINFO><SECNAME>Orphan<TICKER>ORP</SECINFO>",
+             "<SECINFO><UNIQUEID>X1<UNIQUEIDTYPE>CUSIP<TICKER>XT</SECINFO></SECLIST></OFX>"},
+            "t.ofx");
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->SecurityName(), QString());
+        QCOMPARE(c.Item(0)->Ticker(), QString("XT"));
     }
 
     void twoStatements()
@@ -362,7 +385,7 @@ private slots:
         QTest::addColumn<QString>("lastBalance");
         QTest::newRow("point under a point locale") << QChar('.') << "1234.56" << "1234.56" << "1234.56";
         QTest::newRow("point under a comma locale") << QChar(',') << "1234.56" << "1234,56" << "1234.56";
-        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "0.00";
+        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
         QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
         QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
     }

@@ -10,7 +10,7 @@ QStringList Pairs(const QStringList &lines)
     ofx::TScanner scanner(lines);
     QStringList out;
     while (scanner.HasInput())
-        if (scanner.Step()) out << scanner.Tag() + u'=' + scanner.Value().toString();
+        if (scanner.Step()) out << scanner.Tag().toString() + u'=' + scanner.Value().toString();
     return out;
 }
 } // namespace

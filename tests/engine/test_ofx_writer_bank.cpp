@@ -31,22 +31,10 @@ QString Summary(const QStringList &lines)
 
 class TestOfxWriterBank : public QObject {
     Q_OBJECT
-    std::unique_ptr<EngineScope> FEngine;
-    std::unique_ptr<ClockScope> FClock;
-    std::unique_ptr<LocaleScope> FLocale;
+    std::unique_ptr<WriterTestScope> FScope;
 private slots:
-    void init()
-    {
-        FEngine = std::make_unique<EngineScope>();
-        FClock = std::make_unique<ClockScope>(DateTimeOf(2024, 3, 5, 14, 7, 9, 123), 3600);
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
-    }
-    void cleanup()
-    {
-        FLocale.reset();
-        FClock.reset();
-        FEngine.reset();
-    }
+    void init() { FScope = std::make_unique<WriterTestScope>(); }
+    void cleanup() { FScope.reset(); }
 
     void records_data()
     {
@@ -309,7 +297,7 @@ private slots:
         const QString fitid = ElementValue(Record(T), QStringLiteral("<FITID>"));
         QCOMPARE(ElementValue(Record(twin), QStringLiteral("<FITID>")), fitid);
         // Another season (offset) and another machine (decimal comma) give the same identifier.
-        FClock->Set(DateTimeOf(2024, 7, 5, 9, 0, 0), 7200);
+        FScope->clock.Set(DateTimeOf(2024, 7, 5, 9, 0, 0), 7200);
         QCOMPARE(ElementValue(Record(T), QStringLiteral("<FITID>")), fitid);
         LocaleScope comma(LocaleScope::Settings(u','));
         QCOMPARE(ElementValue(Record(T), QStringLiteral("<TRNAMT>")), QStringLiteral("-12,50"));

@@ -28,22 +28,10 @@ std::unique_ptr<TSecurity> Security(const QString &id, const QString &type, cons
 
 class TestOfxWriterInvest : public QObject {
     Q_OBJECT
-    std::unique_ptr<EngineScope> FEngine;
-    std::unique_ptr<ClockScope> FClock;
-    std::unique_ptr<LocaleScope> FLocale;
+    std::unique_ptr<WriterTestScope> FScope;
 private slots:
-    void init()
-    {
-        FEngine = std::make_unique<EngineScope>();
-        FClock = std::make_unique<ClockScope>(DateTimeOf(2024, 3, 5, 14, 7, 9), -5 * 3600);
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
-    }
-    void cleanup()
-    {
-        FLocale.reset();
-        FClock.reset();
-        FEngine.reset();
-    }
+    void init() { FScope = std::make_unique<WriterTestScope>(DateTimeOf(2024, 3, 5, 14, 7, 9), -5 * 3600); }
+    void cleanup() { FScope.reset(); }
 
     void actions_data()
     {

@@ -1,19 +1,8 @@
 #include "engine_scope.h"
 #include "model/transaction.h"
-#include "rules/date_helper.h"
-#include "rules/match.h"
 #include "rules/payee_memo.h"
 
 #include <QtTest>
-
-namespace {
-// Until keyword matching and date conversion are in this tree their
-// placeholders recognise nothing, and the rules built on them are skipped.
-bool TextRulesPresent()
-{
-    return TMatchHelper::Match("A", R"("A")", true, true) && TDateHelper::IsDate("01/15/2020");
-}
-} // namespace
 
 class TestPayeeMemo : public QObject {
     Q_OBJECT
@@ -52,7 +41,6 @@ private slots:
     }
     void enhanceMemo()
     {
-        if (!TextRulesPresent()) QSKIP("keyword matching and date conversion are placeholders");
         QFETCH(QString, payee);
         QFETCH(QString, memo);
         QFETCH(QString, newPayee);
@@ -90,7 +78,6 @@ private slots:
     }
     void needReverse()
     {
-        if (!TextRulesPresent()) QSKIP("keyword matching and date conversion are placeholders");
         QFETCH(QString, memo);
         QFETCH(QString, payee);
         QFETCH(double, amount);
@@ -125,7 +112,6 @@ private slots:
     }
     void cleanupMemoForPayee()
     {
-        if (!TextRulesPresent()) QSKIP("keyword matching and date conversion are placeholders");
         QFETCH(QString, memo);
         QFETCH(QString, payee);
         QCOMPARE(CleanupMemoForPayee(memo), payee);

@@ -106,17 +106,17 @@ private slots:
         QFETCH(QString, transactions);
         QFETCH(QString, accounts);
         QCOMPARE(ReadFixture(file), result);
-        QCOMPARE(DescribeTransactions(FLog->transactions), transactions);
+        QCOMPARE(TransactionTexts(FLog->transactions), transactions);
         QCOMPARE(DescribeAccounts(FLog->transactions), accounts);
     }
 
     void splitPartsOfTheSplitsFile()
     {
         QCOMPARE(ReadFixture("splits.qif"), 2);
-        QCOMPARE(DescribeSplitParts(FLog->transactions[0].get()),
+        QCOMPARE(SplitPartsText(FLog->transactions[0].get()),
                  QString("Mortgage:Interest|June interest|-253.64;Mortgage:Principal||-746.36"));
         // The memo after the groceries amount belongs to a part of its own.
-        QCOMPARE(DescribeSplitParts(FLog->transactions[1].get()),
+        QCOMPARE(SplitPartsText(FLog->transactions[1].get()),
                  QString("Groceries||-45.00;|Returned bottles|-15.00"));
     }
 
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(FLog->categories[0]->Name(), QString("Groceries"));
         QCOMPARE(FLog->categories[0]->Budget(), 400.0);
         QCOMPARE(FLog->categories[1]->CategoryType(), QString("I"));
-        QCOMPARE(DescribeTransactions(FLog->memorized),
+        QCOMPARE(TransactionTexts(FLog->memorized),
                  QString("row=1 in=0.00 out=1200.00 bal=-1200.00 payee=Landlord cat=Rent type=Check transaction\n"
                          "row=2 in=0.00 out=80.00 bal=-1280.00 payee=Power Co type=Electronic payee transaction"));
         QCOMPARE(FLog->memorized[0]->FileName(), QString("Memorized(Internal)"));

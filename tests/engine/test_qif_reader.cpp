@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, delivered);
         QFETCH(int, result);
         QCOMPARE(Read(lines), result);
-        QCOMPARE(DescribeTransactions(FLog->transactions), delivered);
+        QCOMPARE(TransactionTexts(FLog->transactions), delivered);
     }
 
     void transactionTypes_data()
@@ -135,6 +135,18 @@ private slots:
         QCOMPARE(rtl::ToQDate(FLog->transactions[0]->Date()), date);
     }
 
+    void textIsReadOnceWithoutReset()
+    {
+        // Dates that only another order would read do not make the reader
+        // ask for a reset: the text is read once.
+        int resets = 0;
+        const int n = TQIFParser::ParseStrings({"D31/12/2020", "T1", "^", "D13/13/2020", "T2", "^"}, "test.qif",
+                                               FLog->Load(), FLog->Items(), {}, {}, [&] { ++resets; }, "m/d/y", "");
+        QCOMPARE(n, 2);
+        QCOMPARE(resets, 0);
+        QCOMPARE(FLog->progress.count(QPair<int, int>{0, 0}), qsizetype(1));
+    }
+
     void splits_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -159,7 +171,7 @@ private slots:
         Read(QStringList{"!Type:Bank", "D01/02/2020", "PShop", "T-30"} + lines + QStringList{"^"});
         QCOMPARE(FLog->transactions.size(), size_t(1));
         TParsedTransaction *t = FLog->transactions[0].get();
-        QCOMPARE(DescribeSplitParts(t), parts);
+        QCOMPARE(SplitPartsText(t), parts);
         // Part amounts never change the parent's.
         QCOMPARE(t->AmountOut(), 30.0);
         QVERIFY(t->SplitParent());
@@ -190,7 +202,7 @@ private slots:
     {
         // An "S" line touches the record even when nothing else is set.
         QCOMPARE(Read({"SFood", "^"}), 1);
-        QCOMPARE(DescribeSplitParts(FLog->transactions[0].get()), QString("Food||0.00"));
+        QCOMPARE(SplitPartsText(FLog->transactions[0].get()), QString("Food||0.00"));
     }
 
     void progressOfAnEmptyList()
@@ -222,7 +234,7 @@ private slots:
     {
         FLog->stopAtStep = 4; // before the line "T2"
         QCOMPARE(Read({"T1", "^", "PSecond", "T2", "^", "T3", "^"}), 2);
-        QCOMPARE(DescribeTransactions(FLog->transactions),
+        QCOMPARE(TransactionTexts(FLog->transactions),
                  QString("row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=0.00 out=0.00 bal=1.00 payee=Second"));
         QCOMPARE(FLog->progress.last(), (QPair<int, int>{2, 0}));
     }

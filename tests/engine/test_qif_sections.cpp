@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(int(card->AccountType()), 2);
         // Balances run per account; the account of the auto-switch list, which
         // got no transaction, is released.
-        QCOMPARE(DescribeTransactions(FLog->transactions),
+        QCOMPARE(TransactionTexts(FLog->transactions),
                  QString("row=1 in=100.00 out=0.00 bal=100.00\nrow=2 in=0.00 out=40.00 bal=60.00\n"
                          "row=3 in=0.00 out=7.00 bal=-7.00"));
         QCOMPARE(Accounts(), before + 2);

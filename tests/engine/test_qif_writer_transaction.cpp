@@ -156,6 +156,8 @@ private slots:
         QStringList lines;
         TQIFWriter::TransactionToQIF(T, lines, QStringLiteral("#,##0.00"), QStringLiteral("0.0000"), false, Target(target));
         QCOMPARE(ElementValue(lines, QStringLiteral("T")), amount.mid(1));
+        // The separator is handed to the formatting; the locale stays as it was.
+        QCOMPARE(rtl::FormatSettings().DecimalSeparator, QChar(u','));
     }
 
     void dateFormatOption_data()

@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("literal prefix and suffix") << "$0.00 USD" << 3.0 << "." << "$3.00 USD";
         QTest::newRow("integer pattern rounds") << "0" << 2.5 << "." << "3";
         QTest::newRow("padded integer") << "000" << 7.0 << "." << "007";
+        QTest::newRow("decimals beyond a double's reach")
+            << "0." + QString(400, u'0') << 1.5 << "." << "1.5" + QString(17, u'0');
+        QTest::newRow("no digit marks at all") << "\"n/a\"" << 3.0 << "." << "n/a";
         QTest::newRow("not a number writes zero") << "0.00" << std::nan("") << "." << "0.00";
     }
     void numberPatterns()

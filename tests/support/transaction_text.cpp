@@ -17,7 +17,7 @@ void AddText(QStringList &parts, const char *key, const QString &value)
 }
 } // namespace
 
-QString DescribeTransaction(const TParsedTransaction *t)
+QString TransactionText(const TParsedTransaction *t)
 {
     QStringList p;
     p << QStringLiteral("row=%1").arg(t->Row());
@@ -44,14 +44,14 @@ QString DescribeTransaction(const TParsedTransaction *t)
     return p.join(u' ');
 }
 
-QString DescribeTransactions(const std::vector<std::unique_ptr<TParsedTransaction>> &list)
+QString TransactionTexts(const std::vector<std::unique_ptr<TParsedTransaction>> &list)
 {
     QStringList lines;
-    for (const auto &t : list) lines << DescribeTransaction(t.get());
+    for (const auto &t : list) lines << TransactionText(t.get());
     return lines.join(u'\n');
 }
 
-QString DescribeSplitParts(TParsedTransaction *t)
+QString SplitPartsText(TParsedTransaction *t)
 {
     QStringList parts;
     if (t->HasSplitList())

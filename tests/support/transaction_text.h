@@ -9,8 +9,8 @@
 
 class TParsedTransaction;
 
-QString DescribeTransaction(const TParsedTransaction *t);
+QString TransactionText(const TParsedTransaction *t);
 // One text per transaction, joined by "\n".
-QString DescribeTransactions(const std::vector<std::unique_ptr<TParsedTransaction>> &list);
+QString TransactionTexts(const std::vector<std::unique_ptr<TParsedTransaction>> &list);
 // The split parts of t as "category|memo|amount", joined by ";".
-QString DescribeSplitParts(TParsedTransaction *t);
+QString SplitPartsText(TParsedTransaction *t);

@@ -2,12 +2,27 @@
 // Helpers for writer tests: accounts and transactions made in the engine's
 // registry (released by EngineShutdown), target choice, element values, and
 // golden documents.
+#include "clock_scope.h"
+#include "engine_scope.h"
 #include "model/account.h"
 #include "model/transaction.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+
+// What a writer test runs in: the engine started, the clock fixed (by default
+// at 5 March 2024 14:07:09.123, UTC+1) and the locale snapshot with "."
+// decimals; all undone in reverse order.
+struct WriterTestScope {
+    explicit WriterTestScope(rtl::TDateTime now = DateTimeOf(2024, 3, 5, 14, 7, 9, 123), int offsetSeconds = 3600)
+        : clock(now, offsetSeconds)
+    {
+    }
+    EngineScope engine;
+    ClockScope clock;
+    LocaleScope locale{LocaleScope::Settings(u'.')};
+};
 
 // A registered account with the given name, identifier and raw type; the type
 // code is what the raw type classifies as unless one is given.

@@ -1,0 +1,28 @@
+#pragma once
+// Value texts of the report: the number and date display formats a template
+// names, and the plain texts of values without a display format. All follow
+// the process-wide locale snapshot (decimal and thousands separators, date
+// separator, short date format, month names).
+#include "rtl/datetime.h"
+#include "rtl/locale.h"
+
+#include <QString>
+
+namespace report {
+
+// A "%W.Dn"-style format: D decimals (ties away from zero, never "-0.00"),
+// the thousands separator between groups of three digits, the decimal
+// separator, padded with blanks on the left to at least W characters.
+// "%W.Df" is the same without grouping. An unknown pattern gives the plain text.
+QString FormatNumber(const QString &pattern, double value, const rtl::TFormatSettings &fs);
+
+// The plain text of a number: up to 15 significant digits, no grouping, no
+// trailing zeros, the decimal separator ("1234.5", "-0.1", "1E20").
+QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs);
+
+// A date by a run-time date pattern ("YYYY-MM-DD", the short date format; see
+// rtl/format_datetime.h). An unset date (0) or one outside the calendar gives
+// empty text.
+QString FormatDate(const QString &pattern, rtl::TDateTime value);
+
+} // namespace report

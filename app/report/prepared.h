@@ -1,0 +1,39 @@
+#pragma once
+// Prepared pages: the report laid out, ready to be drawn on any device.
+// Positions are millimetres from the paper's top-left corner; every text is
+// already broken into its lines (joined by "\n"), so drawing never wraps and
+// every device shows the same lines.
+#include "report/template.h"
+
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+struct TPreparedFont {
+    TReportFont Font;
+    double Ascent = 0;     // mm
+    double LineHeight = 0; // mm, from one baseline to the next
+};
+
+struct TPreparedText {
+    QRectF Rect;  // mm
+    QString Text; // lines joined by "\n"
+    int FontIndex = 0;
+    THAlign Align = THAlign::Left;
+    bool FrameTop = false;
+    bool FrameBottom = false;
+};
+
+struct TPreparedPage {
+    std::vector<TPreparedText> Items;
+};
+
+struct TPreparedReport {
+    TReportPageSetup Page;
+    double GapX = 0, GapY = 0, FrameWidth = 0;
+    int PreviewZoom = 100;
+    std::vector<TPreparedFont> Fonts;
+    std::vector<TPreparedPage> Pages;
+
+    int PageCount() const { return int(Pages.size()); }
+};

@@ -1,0 +1,90 @@
+#include "report/renderer.h"
+
+#include "report/measure.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+QPageLayout ReportPageLayout(const TPreparedReport &report)
+{
+    const QPageSize size(QSizeF(report.Page.PaperWidth, report.Page.PaperHeight), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyOrientationMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void RenderPage(QPainter &painter, const TPreparedReport &report, int page)
+{
+    if (page < 0 || page >= report.PageCount()) return;
+    QPaintDevice *device = painter.device();
+    const double sx = device->logicalDpiX() / 25.4;
+    const double sy = device->logicalDpiY() / 25.4;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen rule(Qt::black);
+    rule.setWidthF(std::max(1.0, report.FrameWidth * sy));
+    painter.setPen(Qt::black);
+
+    // Fonts resolved for this device once per page.
+    std::vector<QFont> fonts;
+    std::vector<QFontMetricsF> metrics;
+    fonts.reserve(report.Fonts.size());
+    for (const TPreparedFont &f : report.Fonts) {
+        fonts.emplace_back(ReportQFont(f.Font), device);
+        metrics.emplace_back(fonts.back(), device);
+    }
+
+    int currentFont = -1;
+    for (const TPreparedText &t : report.Pages[size_t(page)].Items) {
+        const QRectF r(t.Rect.left() * sx, t.Rect.top() * sy, t.Rect.width() * sx, t.Rect.height() * sy);
+        if (t.FrameTop || t.FrameBottom) {
+            painter.setPen(rule);
+            if (t.FrameTop) painter.drawLine(r.topLeft(), r.topRight());
+            if (t.FrameBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.setPen(Qt::black);
+        }
+        if (t.Text.isEmpty() || t.FontIndex < 0 || size_t(t.FontIndex) >= fonts.size()) continue;
+        if (t.FontIndex != currentFont) {
+            painter.setFont(fonts[size_t(t.FontIndex)]);
+            currentFont = t.FontIndex;
+        }
+        const TPreparedFont &pf = report.Fonts[size_t(t.FontIndex)];
+        const QFontMetricsF &fm = metrics[size_t(t.FontIndex)];
+        const double left = r.left() + report.GapX * sx;
+        const double right = r.right() - report.GapX * sx;
+        const double lineTop = t.Rect.top() + report.GapY;
+        qsizetype start = 0;
+        for (int line = 0; start <= t.Text.size(); ++line) {
+            qsizetype stop = t.Text.indexOf(u'\n', start);
+            if (stop < 0) stop = t.Text.size();
+            // Lines below the object's bottom are cut, except the first.
+            const double top = lineTop + line * pf.LineHeight;
+            if (line > 0 && top + pf.LineHeight > t.Rect.bottom() + 0.01) break;
+            const QString text = t.Text.mid(start, stop - start);
+            if (!text.isEmpty()) {
+                double x = left;
+                if (t.Align != THAlign::Left) {
+                    const double w = fm.horizontalAdvance(text);
+                    x = t.Align == THAlign::Right ? right - w : (left + right - w) / 2;
+                }
+                painter.drawText(QPointF(x, (top + pf.Ascent) * sy), text);
+            }
+            start = stop + 1;
+        }
+    }
+    painter.restore();
+}
+
+bool RenderPages(QPainter &painter, QPagedPaintDevice &device, const TPreparedReport &report, int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, report.PageCount() - 1);
+    for (int p = first; p <= last; ++p) {
+        if (p > first && !device.newPage()) return false;
+        RenderPage(painter, report, p);
+    }
+    return painter.isActive();
+}

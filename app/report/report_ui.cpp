@@ -1,0 +1,40 @@
+#include "report/report_ui.h"
+
+#include "report/preview.h"
+#include "report/report.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+TReportUi DefaultReportUi()
+{
+    TReportUi ui;
+    ui.ShowPreview = [](TReport &report) {
+        TReportPreview preview(report, DefaultReportUi(), QApplication::activeWindow());
+        preview.exec();
+    };
+    ui.ChoosePrinter = [](QPrinter &printer, QWidget *parent) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+        dialog.setMinMax(printer.fromPage(), printer.toPage());
+        printer.setFromTo(0, 0);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    ui.PageSetup = [](QPrinter &printer, QWidget *parent) {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    ui.ChoosePdfFile = [](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, QObject::tr("Export to PDF"), suggested,
+                                            QObject::tr("PDF files (*.pdf)"), nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    };
+    ui.ShowError = [](QWidget *parent, const QString &message) {
+        QMessageBox::warning(parent, QApplication::applicationName(), message);
+    };
+    return ui;
+}

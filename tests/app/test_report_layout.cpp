@@ -1,0 +1,327 @@
+// Page breaking, bands and cell texts of the transaction report, checked on
+// the prepared pages (positions in millimetres), not on pixels.
+#include "report/error.h"
+#include "report/formats.h"
+#include "report/report.h"
+#include "report/resource.h"
+#include "report_fixture.h"
+
+#include <QtTest>
+
+namespace {
+// The payee/memo cell of the data row whose payee is `payee`.
+const TPreparedText *PayeeCell(const TPreparedReport &r, int page, const QString &payee)
+{
+    for (const TPreparedText &t : r.Pages.at(size_t(page)).Items)
+        if (t.Text == payee || t.Text.startsWith(payee + u'\n')) return &t;
+    return nullptr;
+}
+
+// The data rows of a page: payee cells in the payee column, in print order.
+QStringList RowPayees(const TPreparedReport &r, int page)
+{
+    QStringList rows;
+    for (const TPreparedText &t : r.Pages.at(size_t(page)).Items)
+        if (qFuzzyCompare(t.Rect.left(), 31.0) && t.Text.startsWith("Payee ")) rows << t.Text.section(u'\n', 0, 0);
+    return rows;
+}
+
+// JSON written with single quotes, for readable documents in the test.
+QByteArray Json(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+int CountOf(const TPreparedReport &r, const QString &text)
+{
+    int n = 0;
+    for (int p = 0; p < r.PageCount(); ++p)
+        for (const TPreparedText &t : r.Pages[size_t(p)].Items) n += t.Text == text;
+    return n;
+}
+} // namespace
+
+class TestReportLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void threePages()
+    {
+        TransactionSet set;
+        set.AddMany(100);
+        const TPreparedReport r = PrintedReport(set);
+        QCOMPARE(r.PageCount(), 3);
+        // One-line rows are 5 mm: 44 fit under the title and column header, 48 on later pages.
+        QCOMPARE(RowPayees(r, 0).size(), 44);
+        QCOMPARE(RowPayees(r, 1).size(), 48);
+        QCOMPARE(RowPayees(r, 2).size(), 8);
+        QCOMPARE(RowPayees(r, 1).first(), QString("Payee 45"));
+        for (int p = 0; p < 3; ++p) {
+            QVERIFY(FindText(r, p, QStringLiteral("Page %1 of 3").arg(p + 1)));
+            QVERIFY(FindText(r, p, "Transactions"));
+        }
+        QCOMPARE(CountOf(r, "Balance"), 1); // column header on the first page only
+        QVERIFY(FindText(r, 0, "Balance"));
+        QCOMPARE(CountOf(r, "100 transaction(s)"), 1);
+        const TPreparedText *totals = FindText(r, 2, "100 transaction(s)");
+        QVERIFY(totals);
+        const TPreparedText *last = PayeeCell(r, 2, "Payee 100");
+        QVERIFY(last);
+        QVERIFY(totals->Rect.top() >= last->Rect.bottom());
+        const TPreparedText *footer = FindText(r, 2, "Page 3 of 3");
+        QVERIFY(totals->Rect.bottom() <= footer->Rect.top());
+        QCOMPARE(footer->Rect.top(), 279.4 - 10 - 5.6 + 0.3);
+    }
+
+    void totalsMoveToTheirOwnPage()
+    {
+        TransactionSet set;
+        set.AddMany(44 + 48, "first.qfx");
+        const TPreparedReport r = PrintedReport(set);
+        QCOMPARE(r.PageCount(), 3);
+        QCOMPARE(RowPayees(r, 2).size(), 0);
+        QVERIFY(FindText(r, 2, "92 transaction(s)"));
+        QVERIFY(FindText(r, 2, "first.qfx")); // the last row's file name
+        QVERIFY(FindText(r, 2, "Page 3 of 3"));
+    }
+
+    void pageHeaderShowsFirstRowsFile()
+    {
+        TransactionSet set;
+        set.AddMany(50, "a.qfx");  // rows 1..50
+        set.AddMany(60, "b.ofx");  // rows 51..110
+        const TPreparedReport r = PrintedReport(set);
+        QCOMPARE(r.PageCount(), 3);
+        QVERIFY(FindText(r, 0, "a.qfx"));
+        QVERIFY(FindText(r, 1, "a.qfx")); // page 2 starts with row 45, still from a.qfx
+        QVERIFY(!FindText(r, 1, "b.ofx"));
+        QVERIFY(FindText(r, 2, "b.ofx")); // page 3 starts with row 93
+        QVERIFY(!FindText(r, 2, "a.qfx"));
+    }
+
+    void longMemoGrowsItsRow()
+    {
+        TransactionSet set;
+        TxSpec s;
+        s.payee = "Payee long";
+        s.memo = QString("word ").repeated(40).trimmed();
+        s.in = 10;
+        s.balance = 10;
+        s.checknum = "77";
+        set.Add(s);
+        TxSpec next;
+        next.payee = "Payee next";
+        next.out = 3;
+        set.Add(next);
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedText *cell = PayeeCell(r, 0, "Payee long");
+        QVERIFY(cell);
+        const QStringList lines = cell->Text.split(u'\n');
+        QVERIFY2(lines.size() >= 4, qPrintable(cell->Text));
+        QCOMPARE(lines.mid(1).join(u' '), s.memo); // wrapped at the blanks, nothing lost
+        QVERIFY(cell->Rect.height() > 5.0);
+        for (const QString &text : {QString("77"), QString("10.00"), QString("2024-03-15")}) {
+            const TPreparedText *other = FindText(r, 0, text);
+            QVERIFY2(other, qPrintable(text));
+            QCOMPARE(other->Rect.top(), cell->Rect.top());
+            QCOMPARE(other->Rect.height(), 5.0);
+        }
+        const TPreparedText *below = PayeeCell(r, 0, "Payee next");
+        QVERIFY(below);
+        QCOMPARE(below->Rect.top(), cell->Rect.bottom());
+    }
+
+    void longPayeeCut()
+    {
+        TransactionSet set;
+        TxSpec s;
+        s.payee = QString(300, u'x');
+        set.Add(s);
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedText *cell = nullptr;
+        for (const TPreparedText &t : r.Pages[0].Items)
+            if (t.Text.startsWith("xxx")) cell = &t;
+        QVERIFY(cell);
+        QCOMPARE(cell->Text.split(u'\n').join(QString()), QString(255, u'x'));
+    }
+
+    void moneyCells_data()
+    {
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousands");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<QStringList>("row");    // date, payee, check, in, out, balance
+        QTest::addColumn<QStringList>("totals"); // count, label, in total, out total
+        QTest::newRow("inflow with thousands")
+            << QChar('.') << QChar(',') << 1234.5 << 0.0 << 0.0
+            << QStringList{"2024-03-15", "P", "", "1,234.50", "", "0.00"}
+            << QStringList{"1 transaction(s)", "Total:", "1234.5", ""};
+        QTest::newRow("decimal comma")
+            << QChar(',') << QChar('.') << 0.0 << 1234.5 << -99.99
+            << QStringList{"2024-03-15", "P", "", "", "1.234,50", "-99,99"}
+            << QStringList{"1 transaction(s)", "Total:", "", "1234,5"};
+        QTest::newRow("zero in and out are empty")
+            << QChar('.') << QChar(',') << 0.0 << 0.0 << 5.0
+            << QStringList{"2024-03-15", "P", "", "", "", "5.00"}
+            << QStringList{"1 transaction(s)", "Total:", "", ""};
+    }
+    void moneyCells()
+    {
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousands);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(double, balance);
+        QFETCH(QStringList, row);
+        QFETCH(QStringList, totals);
+        LocaleScope locale(Separators(decimal, thousands));
+        TransactionSet set;
+        TxSpec s;
+        s.payee = "P";
+        s.in = in;
+        s.out = out;
+        s.balance = balance;
+        set.Add(s);
+        const TPreparedReport r = PrintedReport(set);
+        // Items are in template order: page header (3), column header (7), row (6), totals (4), page footer.
+        const QStringList texts = PageTexts(r, 0);
+        QCOMPARE(texts.size(), 3 + 7 + 6 + 4 + 1);
+        QCOMPARE(texts.mid(10, 6), row);
+        QCOMPARE(texts.mid(16, 4), totals);
+    }
+
+    void emptyReport()
+    {
+        TransactionSet set;
+        const TPreparedReport r = PrintedReport(set);
+        QCOMPARE(r.PageCount(), 1);
+        QVERIFY(FindText(r, 0, "0 transaction(s)"));
+        QVERIFY(FindText(r, 0, "Page 1 of 1"));
+        QVERIFY(FindText(r, 0, "Date"));
+    }
+
+    void templateFoundWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as the program asks") << "REP_PARSED_TRANSACTIONS";
+        QTest::newRow("as stored") << "rep_parsed_transactions";
+        QTest::newRow("mixed") << "Rep_Parsed_Transactions";
+    }
+    void templateFoundWithoutRegardToCase()
+    {
+        QFETCH(QString, name);
+        TransactionSet set;
+        set.AddMany(3);
+        const TPreparedReport r = PrintedReport(set, name);
+        QCOMPARE(r.PageCount(), 1);
+        QVERIFY(FindText(r, 0, "3 transaction(s)"));
+    }
+
+    void missingTemplate()
+    {
+        TransactionSet set;
+        set.AddMany(3);
+        TTransactionPrinter printer;
+        bool shown = false;
+        printer.Ui.ShowPreview = [&](TReport &) { shown = true; };
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        try {
+            printer.Print("REP_NOPE", QString(), printer.GetDataset());
+            QFAIL("a missing template must raise");
+        } catch (const EReportError &e) {
+            QCOMPARE(e.Message(), QString("Resource REP_NOPE not found"));
+        }
+        QVERIFY(!shown);
+        QVERIFY(!printer.GetDataset()->ControlsDisabled());
+        QCOMPARE(printer.GetDataset()->RecordCount(), 3);
+    }
+
+    void printWithoutDatasetDoesNothing()
+    {
+        TTransactionPrinter printer;
+        bool shown = false;
+        printer.Ui.ShowPreview = [&](TReport &) { shown = true; };
+        printer.Print("REP_PARSED_TRANSACTIONS", QString(), nullptr);
+        QVERIFY(!shown);
+    }
+
+    void secondTemplateShowsCategory()
+    {
+        TransactionSet set;
+        TxSpec s;
+        s.payee = "Grocer";
+        s.category = "Food:Groceries";
+        set.Add(s);
+        const TPreparedReport r = PrintedReport(set, "rep_parsed_transactions_qif");
+        QVERIFY(FindText(r, 0, "Category"));
+        QVERIFY(FindText(r, 0, "Food:Groceries"));
+    }
+
+    void unknownNamesGoToTheValueCallback()
+    {
+        const QByteArray doc = Json("{'format': 'corvanet-report', 'version': 1, "
+            "'bands': [{'type': 'PageHeader', 'height': 10, 'objects': [ "
+            "{'left': 0, 'top': 0, 'width': 100, 'height': 5, 'text': '[Answered] [Unanswered] [broken'}]}]}");
+        TReport report;
+        report.LoadFromStream(doc, "inline");
+        QStringList asked;
+        report.OnGetValue = [&](const QString &name, QVariant &value) {
+            asked << name;
+            if (name == "Answered") value = QStringLiteral("yes");
+        };
+        report.PrepareReport();
+        QCOMPARE(asked, QStringList({"Answered", "Unanswered"}));
+        QCOMPARE(PageTexts(report.PreparedPages(), 0), QStringList({"yes  [broken"}));
+
+        TTransactionPrinter printer;
+        QVariant untouched(42);
+        printer.frReport1GetValue("Anything", untouched);
+        QCOMPARE(untouched, QVariant(42));
+    }
+
+    void badTemplates_data()
+    {
+        QTest::addColumn<QByteArray>("doc");
+        QTest::newRow("not JSON") << QByteArray("<report/>");
+        QTest::newRow("other format") << Json("{'format': 'x', 'version': 1}");
+        QTest::newRow("unknown band") << Json("{'format': 'corvanet-report', 'version': 1, 'bands': [{'type': 'Nope'}]}");
+        QTest::newRow("no room inside margins")
+            << Json("{'format': 'corvanet-report', 'version': 1, 'page': {'width': 10, 'height': 10, 'margins': [5, 5, 5, 5]}}");
+        QTest::newRow("data band without dataset")
+            << Json("{'format': 'corvanet-report', 'version': 1, 'bands': [{'type': 'MasterData', 'height': 5, 'dataset': 'nope'}]}");
+    }
+    void badTemplates()
+    {
+        QFETCH(QByteArray, doc);
+        TReport report;
+        QVERIFY_THROWS_EXCEPTION(EReportError, {
+            report.LoadFromStream(doc, "bad");
+            report.PrepareReport();
+        });
+    }
+
+    void rowTallerThanAPageEnds()
+    {
+        // A data band taller than a page still gives a finite report.
+        const QByteArray doc = Json("{'format': 'corvanet-report', 'version': 1, "
+            "'page': {'width': 100, 'height': 40, 'margins': [5, 5, 5, 5]}, "
+            "'bands': [{'type': 'MasterData', 'height': 50, 'dataset': 'frDB', 'objects': []}, "
+            "{'type': 'PageFooter', 'height': 5, 'objects': []}]}");
+        TTransactionPrinter printer;
+        TransactionSet set;
+        set.AddMany(3);
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        TReportDBDataset alias;
+        alias.UserName = "frDB";
+        alias.DataSet = printer.GetDataset();
+        TReport report;
+        report.LoadFromStream(doc, "tall");
+        report.DataSets.push_back(&alias);
+        report.PrepareReport();
+        QCOMPARE(report.PreparedPages().PageCount(), 3);
+    }
+};
+
+QTEST_MAIN(TestReportLayout)
+#include "test_report_layout.moc"

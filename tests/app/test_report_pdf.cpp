@@ -1,0 +1,152 @@
+// The transaction report written as PDF: its text read back with pdftotext,
+// its first page rendered to report_page1.png beside this test program so a
+// person can look at it.
+#include "report/error.h"
+#include "clock_scope.h"
+#include "report_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString RunTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Lines of the text layer with runs of blanks squeezed to one.
+QStringList TextLines(const QString &pdf)
+{
+    const QString text = RunTool("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        line = line.simplified();
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+void SmallStatement(TransactionSet &set)
+{
+    const auto add = [&](QDate date, double in, double out, double balance, const QString &payee,
+                         const QString &memo, const QString &check) {
+        TxSpec t;
+        t.file = "checking.qfx";
+        t.date = date;
+        t.in = in;
+        t.out = out;
+        t.balance = balance;
+        t.payee = payee;
+        t.memo = memo;
+        t.checknum = check;
+        set.Add(t);
+    };
+    add(QDate(2024, 1, 5), 1234.5, 0, 1234.5, "Payroll ACME Corp", "January salary", "");
+    add(QDate(2024, 1, 7), 0, 42.1, 1192.4, QStringLiteral(u"Zakład Usług Łódź"), "", "1001");
+    add(QDate(2024, 1, 9), 0, 1192.4, 0, QStringLiteral(u"Ταβέρνα Ωμέγα"), "closing the month", "");
+}
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenPdfReadsBack()
+    {
+        LocaleScope locale(Separators(u'.', u','));
+        ClockScope clock(DateTimeOf(2024, 2, 1, 9, 30), 0);
+        TransactionSet set;
+        SmallStatement(set);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath("statement.PDF");
+
+        TTransactionPrinter printer;
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        printer.PDF(pdf, "rep_parsed_transactions", "statement", printer.GetDataset());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        const QStringList lines = TextLines(pdf);
+        QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
+        const QString all = lines.join(u'\n');
+        QCOMPARE(lines.at(0), QString("Transactions 2/1/2024"));
+        QCOMPARE(lines.at(1), QString("checking.qfx"));
+        QVERIFY2(all.contains("Date Payee Check # In Out Balance"), qPrintable(all));
+        QVERIFY2(all.contains("2024-01-05 Payroll ACME Corp 1,234.50 1,234.50"), qPrintable(all));
+        QVERIFY2(all.contains("January salary"), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral(u"2024-01-07 Zakład Usług Łódź 1001 42.10 1,192.40")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral(u"2024-01-09 Ταβέρνα Ωμέγα 1,192.40 0.00")), qPrintable(all));
+        QVERIFY2(all.contains("3 transaction(s) Total: 1234.5 1234.5"), qPrintable(all));
+        QCOMPARE(lines.last(), QString("Page 1 of 1"));
+
+        // A picture of the first page for a person to look at.
+        const QString png = QCoreApplication::applicationDirPath() + "/report_page1";
+        QFile::remove(png + ".png");
+        RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, png});
+        QVERIFY(QFileInfo::exists(png + ".png"));
+    }
+
+    void pageSizeIsLetter()
+    {
+        TransactionSet set;
+        set.AddMany(2);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("r.pdf");
+        TTransactionPrinter printer;
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        printer.PDF(pdf, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
+        const QString info = RunTool("pdfinfo", {pdf});
+        QVERIFY2(info.contains("612 x 792 pts"), qPrintable(info));
+    }
+
+    void failedWriteLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("folder that does not exist") << "missing/out.pdf";
+        QTest::newRow("name of a folder") << "folder";
+    }
+    void failedWriteLeavesNothing()
+    {
+        QFETCH(QString, relative);
+        TransactionSet set;
+        set.AddMany(2);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString target = dir.filePath(relative);
+        TTransactionPrinter printer;
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        try {
+            printer.PDF(target, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
+            QFAIL("the write should fail");
+        } catch (const EReportError &e) {
+            QCOMPARE(e.Message(), "Could not save file " + target);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!printer.GetDataset()->ControlsDisabled());
+    }
+
+    void existingFileReplacedWhole()
+    {
+        TransactionSet set;
+        set.AddMany(1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("old.pdf");
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("not a pdf");
+        old.close();
+        TTransactionPrinter printer;
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        printer.PDF(pdf, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
+    }
+};
+
+QTEST_MAIN(TestReportPdf)
+#include "test_report_pdf.moc"

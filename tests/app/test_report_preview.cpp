@@ -1,0 +1,187 @@
+// The preview window over prepared pages: drawn once on opening, navigation,
+// printing through the (replaced) print dialog, PDF export and page setup.
+#include "report/preview.h"
+#include "report_fixture.h"
+
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString PdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(60000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype at = info.indexOf("Pages:");
+    return at < 0 ? -1 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+}
+
+// Dialogs that answer at once and remember what they were asked.
+struct FakeUi {
+    QString printTo;        // the print dialog prints to this PDF; empty cancels
+    int from = 0, to = 0;   // a page range chosen in the print dialog
+    QString pdfName;        // the export dialog's answer
+    QPageSize paper;        // the page setup's answer; invalid cancels
+    QStringList errors;
+
+    TReportUi Ui()
+    {
+        TReportUi ui;
+        ui.ChoosePrinter = [this](QPrinter &printer, QWidget *) {
+            if (printTo.isEmpty()) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo);
+            if (from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(from, to);
+            } else {
+                printer.setPrintRange(QPrinter::AllPages);
+                printer.setFromTo(0, 0);
+            }
+            return true;
+        };
+        ui.ChoosePdfFile = [this](QWidget *, const QString &) { return pdfName; };
+        ui.PageSetup = [this](QPrinter &printer, QWidget *) {
+            if (!paper.isValid()) return false;
+            printer.setPageSize(paper);
+            return true;
+        };
+        ui.ShowError = [this](QWidget *, const QString &message) { errors << message; };
+        return ui;
+    }
+};
+
+// Runs `check` with an open preview over 100 transactions (three pages).
+template <typename Check>
+void WithPreview(FakeUi &fake, Check check)
+{
+    TransactionSet set;
+    set.AddMany(100);
+    TTransactionPrinter printer;
+    bool shown = false;
+    printer.Ui.ShowPreview = [&](TReport &report) {
+        TReportPreview preview(report, fake.Ui());
+        preview.show();
+        QCoreApplication::processEvents();
+        shown = true;
+        check(report, preview);
+    };
+    printer.AddTransactions(printer.GetDataset(), set.List, 0);
+    printer.Print("REP_PARSED_TRANSACTIONS", "statement", printer.GetDataset());
+    QVERIFY(shown);
+}
+} // namespace
+
+class TestReportPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void openingDrawsEachPageOnce()
+    {
+        FakeUi fake;
+        WithPreview(fake, [](TReport &report, TReportPreview &preview) {
+            QCOMPARE(report.PrepareCount(), 1);
+            QCOMPARE(preview.PaintCount(), 1);
+            QCOMPARE(preview.View()->pageCount(), 3);
+            QCOMPARE(preview.View()->zoomFactor(), 1.0);
+            // A picture of the window beside this test program, for a person to look at.
+            QVERIFY(preview.grab().save(QCoreApplication::applicationDirPath() + "/report_preview.png"));
+        });
+    }
+
+    void navigation()
+    {
+        FakeUi fake;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) {
+            preview.ShowPage(3);
+            QCOMPARE(preview.View()->currentPage(), 3);
+            preview.ShowPage(99);
+            QCOMPARE(preview.View()->currentPage(), 3);
+            preview.ShowPage(0);
+            QCOMPARE(preview.View()->currentPage(), 1);
+            QCOMPARE(preview.PaintCount(), 1);
+        });
+    }
+
+    void printing_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("all pages") << 0 << 0 << 3 << "Page 3 of 3";
+        QTest::newRow("page range") << 2 << 2 << 1 << "Page 2 of 3";
+        QTest::newRow("range past the end") << 3 << 9 << 1 << "Page 3 of 3";
+    }
+    void printing()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, pages);
+        QFETCH(QString, footer);
+        QTemporaryDir dir;
+        FakeUi fake;
+        fake.printTo = dir.filePath("printed.pdf");
+        fake.from = from;
+        fake.to = to;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.PrintReport(); });
+        QCOMPARE(PdfPages(fake.printTo), pages);
+        QVERIFY(PdfText(fake.printTo).contains(footer));
+        QCOMPARE(fake.errors, QStringList());
+    }
+
+    void cancelledPrintWritesNothing()
+    {
+        FakeUi fake;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.PrintReport(); });
+        QCOMPARE(fake.errors, QStringList());
+    }
+
+    void exportPdf()
+    {
+        QTemporaryDir dir;
+        FakeUi fake;
+        fake.pdfName = dir.filePath("export.pdf");
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
+        QCOMPARE(PdfPages(fake.pdfName), 3);
+        QCOMPARE(fake.errors, QStringList());
+
+        fake.pdfName = dir.filePath("missing/export.pdf");
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
+        QCOMPARE(fake.errors, QStringList({"Could not save file " + fake.pdfName}));
+    }
+
+    void pageSetupPreparesForTheNewPaper()
+    {
+        FakeUi fake;
+        fake.paper = QPageSize(QPageSize::A4);
+        WithPreview(fake, [](TReport &report, TReportPreview &preview) {
+            preview.ChangePageSetup();
+            QCOMPARE(report.PrepareCount(), 2);
+            QCOMPARE(preview.PaintCount(), 2);
+            QCOMPARE(qRound(report.PreparedPages().Page.PaperWidth), 210);
+            QCOMPARE(qRound(report.PreparedPages().Page.PaperHeight), 297);
+            QCOMPARE(preview.View()->pageCount(), report.PreparedPages().PageCount());
+        });
+        fake.paper = QPageSize();
+        WithPreview(fake, [](TReport &report, TReportPreview &preview) {
+            preview.ChangePageSetup();
+            QCOMPARE(report.PrepareCount(), 1);
+            QCOMPARE(preview.PaintCount(), 1);
+        });
+    }
+};
+
+QTEST_MAIN(TestReportPreview)
+#include "test_report_preview.moc"

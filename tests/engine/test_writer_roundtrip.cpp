@@ -1,0 +1,215 @@
+// Statements read by our readers, written by our writers and read again keep
+// their transactions: dates, amounts, identifiers, and for QIF the texts.
+#include "clock_scope.h"
+#include "engine_scope.h"
+#include "ofx/ofx_security_list.h"
+#include "ofx/ofx_writer.h"
+#include "qif/qif_writer.h"
+#include "read_capture.h"
+#include "rtl/numbers.h"
+#include "writer_support.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+QString Money(double v) { return rtl::FormatFixed(v, 2, u'.'); }
+QString Moment(rtl::TDateTime d) { return rtl::ToQDateTime(d).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString Day(rtl::TDateTime d) { return rtl::ToQDate(d).toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The delivered transactions grouped by account, accounts in order of first use.
+std::vector<std::pair<TParsedAccount *, std::vector<TParsedTransaction *>>> ByAccount(const ReadCapture &c)
+{
+    std::vector<std::pair<TParsedAccount *, std::vector<TParsedTransaction *>>> groups;
+    for (const auto &t : c.Delivered) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == t->Account(); });
+        if (it == groups.end()) it = groups.insert(groups.end(), {t->Account(), {}});
+        it->second.push_back(t.get());
+    }
+    return groups;
+}
+
+bool IsTrade(const TParsedTransaction &T)
+{
+    const QString action = TOFXWriter::GetInvestmentAction(T.InvestmentAction());
+    return action == u"BUY" || action == u"SELL" || T.Quantity() != 0;
+}
+
+QStringList WriteOfx(const ReadCapture &c)
+{
+    QStringList lines;
+    TOFXSecurityList securities;
+    TOFXWriter::AddOFXHeader(lines, QString());
+    for (const auto &[A, transactions] : ByAccount(c)) {
+        const bool investment = A->AccountType() == 4;
+        TOFXWriter::AddAccountTypeHeader(lines, A);
+        TOFXWriter::AddAccountHeader(lines, A);
+        for (TParsedTransaction *T : transactions) {
+            if (!investment) { TOFXWriter::AddTransaction(lines, T); continue; }
+            if (!IsTrade(*T)) { TOFXWriter::AddInvestmentBankTransaction(lines, T); continue; }
+            TOFXWriter::AddInvestmentTransaction(lines, T);
+            auto s = std::make_unique<TSecurity>();
+            s->ID = T->SecurityID();
+            s->TypeID = T->SecurityType();
+            s->Name = T->SecurityName();
+            s->Ticker = T->Ticker();
+            securities.Add(T->SecurityType() + u':' + T->SecurityID(), std::move(s));
+        }
+        TOFXWriter::AddAccountFooter(lines, A);
+        TOFXWriter::AddAccountTypeFooter(lines, A);
+        if (investment) TOFXWriter::OFXSecurities(lines, securities);
+    }
+    TOFXWriter::AddOFXFooter(lines);
+    return lines;
+}
+
+// What an OFX round trip keeps of a transaction.
+QStringList OfxKeys(const ReadCapture &c, bool skipEmptyCash)
+{
+    QStringList keys;
+    for (const auto &t : c.Delivered) {
+        const bool investment = t->Account() && t->Account()->AccountType() == 4;
+        if (investment && skipEmptyCash && !IsTrade(*t) && t->Amount() == 0) continue;
+        // The writer drops dashes from account identifiers. Names and memos are
+        // left out: the reader's own payee rules are not meant to be idempotent.
+        QStringList k{Moment(t->Date()), Money(investment && IsTrade(*t) ? std::fabs(t->Amount()) : t->Amount()),
+                      t->Reference(), QString(t->AccountID()).remove(u'-')};
+        if (investment && IsTrade(*t))
+            k << t->SecurityID() << rtl::FormatFixed(std::fabs(t->Quantity()), 4, u'.');
+        else
+            k << t->CheckNum();
+        keys << k.join(u'|');
+    }
+    return keys;
+}
+
+QStringList WriteQif(const ReadCapture &c)
+{
+    const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
+    QStringList doc, lines;
+    std::vector<TParsedAccount *> accounts;
+    for (const auto &[A, transactions] : ByAccount(c)) {
+        accounts.push_back(A);
+        doc += TQIFWriter::QIFAccountInfo(A, lines, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+        for (TParsedTransaction *T : transactions)
+            doc += TQIFWriter::TransactionToQIF(T, lines, QStringLiteral("0.00"), QStringLiteral("0.0000"), false, target);
+    }
+    return TQIFWriter::QIFAccountListInfo(accounts, doc, QStringLiteral("Bank"), QStringLiteral("Default"));
+}
+
+// What a QIF round trip keeps; texts as the writer cleans them.
+QStringList QifKeys(const ReadCapture &c)
+{
+    QStringList keys;
+    for (const auto &t : c.Delivered) {
+        QString category = t->RawJustCategory();
+        category.remove(u',');
+        category.remove(u'.');
+        keys << QStringList{Day(t->Date()), Money(t->Amount()), TQIFWriter::Cleanup(t->Payee()),
+                            TQIFWriter::Cleanup(t->Memo()), t->CheckNum(), category, t->AccountName(),
+                            QString::number(t->SplitCount())}
+                    .join(u'|');
+    }
+    return keys;
+}
+} // namespace
+
+class TestWriterRoundtrip : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WriterTestScope> FScope;
+private slots:
+    void init() { FScope = std::make_unique<WriterTestScope>(); }
+    void cleanup() { FScope.reset(); }
+
+    void ofxStatements_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("SGML bank statement") << "asgrim-ofxparser/tests/fixtures/ofxdata.ofx";
+        QTest::newRow("XML statement") << "asgrim-ofxparser/tests/fixtures/ofxdata-xml.ofx";
+        QTest::newRow("several accounts") << "asgrim-ofxparser/tests/fixtures/ofx-multiple-accounts-xml.ofx";
+        QTest::newRow("credit card") << "asgrim-ofxparser/tests/fixtures/ofxdata-credit-card.ofx";
+        QTest::newRow("ampersands in memos") << "asgrim-ofxparser/tests/fixtures/ofxdata-memoWithAmpersand.ofx";
+        QTest::newRow("checking with checks") << "beancount-import/testdata/source/ofx/checking2.ofx";
+        QTest::newRow("card statement") << "beangulp/examples/documents/Liabilities/US/CreditCard/2013-12-03.bofa.ofx";
+        QTest::newRow("QFX") << "beangulp/beangulp/file_type_testdata/example.qfx";
+        QTest::newRow("HTML in values") << "actual/html-vals.qfx";
+        QTest::newRow("investments") << "beancount-import/testdata/source/ofx/investment_buy_sell_income.ofx";
+        QTest::newRow("retirement account") << "beancount-import/testdata/source/ofx/vanguard401k.ofx";
+    }
+    void ofxStatements()
+    {
+        QFETCH(QString, file);
+        TOFXWriter::SetEncoding(QStringLiteral("UTF8"));
+        TOFXWriter::SetPayeeMemoDuplicate(false);
+        QStringList list;
+        TOFXWriter::FillOFXVersions(list);
+        TOFXWriter::SetOFXVersion(OFXTargetRows().OFXRowYNAB); // names up to 255 characters
+        const ReadCapture first = ReadCapture::RunFile(CorpusPath(file));
+        QVERIFY(first.Result > 0);
+        const QStringList written = WriteOfx(first);
+        const ReadCapture second = ReadCapture::Run(written, QStringLiteral("roundtrip.ofx"));
+        QCOMPARE(OfxKeys(second, false), OfxKeys(first, true));
+    }
+
+    void qifStatements_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one bank transaction") << "gnucash/qif-test/test-1-bank-txn.qif";
+        QTest::newRow("bank export") << "gnucash/doc/examples/cbb-export.qif";
+        QTest::newRow("web download") << "gnucash/doc/examples/web.qif";
+        QTest::newRow("card swipes") << "gnucash/doc/examples/swipe.qif";
+        QTest::newRow("payee and memo") << "actual/data-payee-memo.qif";
+        QTest::newRow("categories") << "actual/data-with-categories.qif";
+        QTest::newRow("account list") << "actual/qif-account.qif";
+    }
+    void qifStatements()
+    {
+        QFETCH(QString, file);
+        const ReadCapture first = ReadCapture::RunFile(CorpusPath(file));
+        QVERIFY(first.Result > 0);
+        const QStringList written = WriteQif(first);
+        const ReadCapture second = ReadCapture::Run(written, QStringLiteral("roundtrip.qif"));
+        QCOMPARE(QifKeys(second), QifKeys(first));
+    }
+
+    void qifMarkupCannotEscapeItsRecord()
+    {
+        TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
+        TParsedTransaction *T = NewTransaction(A, 2021, 3, 7, -12.5, QStringLiteral("Shop\n^\n!Type:Invst"), QStringLiteral("a\r\nDX"));
+        T->SetRawCategory(QStringLiteral("Food\n^"));
+        QStringList lines;
+        TQIFWriter::TransactionToQIF(T, lines, QStringLiteral("0.00"), QStringLiteral("0.0000"), false,
+                                     uint8_t(QIFTargetRows().QIFRowQuicken2017PC));
+        const ReadCapture read = ReadCapture::Run(lines, QStringLiteral("x.qif"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        QCOMPARE(Money(read.Item(0)->Amount()), QStringLiteral("-12.50"));
+        QCOMPARE(read.Item(0)->Payee(), QStringLiteral("Shop ^ .Type:Invst"));
+    }
+
+    void ofxMarkupCannotEscapeItsElement()
+    {
+        TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("<ACCTID>9"), QStringLiteral("CHECKING"));
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -5, QStringLiteral("Shop"));
+        T->SetCheckNum(QStringLiteral("1</CHECKNUM><TRNAMT>999"));
+        T->SetReference(QStringLiteral("id&1"));
+        QStringList lines;
+        TOFXWriter::AddOFXHeader(lines, QString());
+        TOFXWriter::AddAccountTypeHeader(lines, A);
+        TOFXWriter::AddAccountHeader(lines, A);
+        TOFXWriter::AddTransaction(lines, T);
+        TOFXWriter::AddAccountFooter(lines, A);
+        TOFXWriter::AddAccountTypeFooter(lines, A);
+        TOFXWriter::AddOFXFooter(lines);
+        const ReadCapture read = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        QCOMPARE(Money(read.Item(0)->Amount()), QStringLiteral("-5.00"));
+        // Escaped markup stays text: the reader decodes entities in names and memos only.
+        QCOMPARE(read.Item(0)->CheckNum(), QStringLiteral("1&lt;/CHECKNUM&gt;"));
+        QCOMPARE(read.Item(0)->Reference(), QStringLiteral("id&amp;1"));
+        QCOMPARE(read.Accounts.size(), size_t(1));
+        QCOMPARE(read.Accounts[0]->AccountID(), QStringLiteral("&lt;ACCTID&gt;9"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWriterRoundtrip)
+#include "test_writer_roundtrip.moc"
