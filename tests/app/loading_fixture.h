@@ -1,71 +1,33 @@
 #pragma once
-// Shared by the loading and grid tests: services that answer the window's
-// dialogs from the test and record its messages, and the surroundings of one
-// program run (engine modules, a pinned locale, the settings store released
-// at the end). The window must be destroyed before its scope.
-#include "engine_scope.h"
-#include "mainwindow.h"
-#include "platform/storage.h"
-#include "ui/file_dialog.h"
-#include "ui/services.h"
-#include "version.h"
+// Shared by the loading and grid tests: a window of its own whose open dialog
+// confirms the files a test lists, in one program run's surroundings
+// (window_fixture.h) with the decimal separator of the case.
+#include "window_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
-#include <QStringList>
 #include <QTableView>
-#include <functional>
-#include <memory>
 
-class ScriptedServices : public TWindowServices {
-public:
-    QStringList Messages;
-    // Files the next open dialogs confirm, one list per dialog; an empty
-    // list (or none left) cancels.
-    QList<QStringList> Choices;
-
-    void ShowMessage(const QString &text) override { Messages << text; }
-    bool Execute(TFileDialog &dialog) override
-    {
-        if (Choices.isEmpty()) return false;
-        const QStringList files = Choices.takeFirst();
-        if (files.isEmpty()) return false;
-        dialog.Files = files;
-        dialog.FileName = files.first();
-        return true;
-    }
-    void OpenWebPage(const QString &) override {}
-    void SendInstallNotice(const QString &, const QString &, const QString &) override {}
-};
-
-class ProgramScope {
-public:
-    explicit ProgramScope(QChar decimalSeparator = u'.') : FLocale(LocaleScope::Settings(decimalSeparator)) {}
-    ~ProgramScope()
-    {
-        ClearVersionCache();
-        StorageShutdown();
-    }
-    ProgramScope(const ProgramScope &) = delete;
-    ProgramScope &operator=(const ProgramScope &) = delete;
-
-private:
-    LocaleScope FLocale;
-    EngineScope FEngine;
-};
-
-// A window of its own with scripted services; the window goes first.
 struct WindowUnderTest {
-    explicit WindowUnderTest(QChar decimalSeparator = u'.')
-        : Scope(decimalSeparator), Window(std::make_unique<TfmMain>(Services))
+    explicit WindowUnderTest(QChar decimalSeparator = u'.') : Locale(LocaleScope::Settings(decimalSeparator))
     {
+        // Each open dialog confirms the next list of files; an empty list
+        // (or none left) cancels.
+        Services.Answer = [this](TFileDialog &dialog) {
+            const QStringList files = Choices.isEmpty() ? QStringList() : Choices.takeFirst();
+            if (files.isEmpty()) return false;
+            dialog.Files = files;
+            dialog.FileName = files.first();
+            return true;
+        };
+        Window = std::make_unique<TfmMain>(Services);
     }
     ~WindowUnderTest() { Window.reset(); }
 
     // Browse with the given files confirmed (none: the dialog is cancelled).
     void Browse(const QStringList &files)
     {
-        Services.Choices << files;
+        Choices << files;
         Window->btBrowseClick(Window->btBrowse);
     }
     // The text of a grid cell through the view's model, by caption.
@@ -77,7 +39,9 @@ struct WindowUnderTest {
     }
     int Rows() const { return Window->grTransactions->model()->rowCount(); }
 
-    ProgramScope Scope;
-    ScriptedServices Services;
+    WindowScope Scope;
+    LocaleScope Locale;
+    FakeServices Services;
+    QList<QStringList> Choices;
     std::unique_ptr<TfmMain> Window;
 };

@@ -6,19 +6,11 @@
 set -eu
 driver=$1 out=$2 rows=$3
 shift 3
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home" "$scratch/config/Quillmarsh" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/program_home.sh"
 # In sanitizer builds: what the X platform's system libraries keep is not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-settings="$XDG_CONFIG_HOME/Quillmarsh/Corvanet.ini"
 # QIF dates in month/day/year order, whatever the locale prefers.
-printf '[main]\ninstalled=45292\nqifdateformat=0\n' > "$settings"
+printf 'qifdateformat=0\n' >> "$settings"
 
 mkdir -p "$out"
 rm -f "$out/grid.png" "$out/source.png"
