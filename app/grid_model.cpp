@@ -26,6 +26,13 @@ void TTransactionGridModel::ColumnsChanged()
     endResetModel();
 }
 
+void TTransactionGridModel::SetColumnAlignments(const QList<Qt::Alignment> &alignments)
+{
+    beginResetModel();
+    FAlignments = alignments;
+    endResetModel();
+}
+
 void TTransactionGridModel::ContentChanged()
 {
     if (FRowCount == 0 || FColumnNames.isEmpty()) return;
@@ -41,7 +48,12 @@ int TTransactionGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant TTransactionGridModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || !FReader) return QVariant();
+    if (!index.isValid()) return QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() >= FAlignments.size()) return QVariant();
+        return int(FAlignments[index.column()]);
+    }
+    if (role != Qt::DisplayRole || !FReader) return QVariant();
     return FReader(index.column(), index.row());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The transaction grid's model: a virtual table that stores no cell text.
 // Its row count is set by the window; its columns are the window's column
-// captions; each cell's text is asked of the window's cell reader when the
-// view paints it.
+// captions, each with its text alignment; each cell's text is asked of the
+// window's cell reader when the view paints it. Setting the row count is O(1)
+// for the model; the view lays out only what it shows.
 #include <QAbstractTableModel>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -17,6 +19,8 @@ public:
     void SetRowCount(int count);
     // The captions changed: the columns are rebuilt.
     void ColumnsChanged();
+    // The captions changed, with the alignment of each column's text.
+    void SetColumnAlignments(const QList<Qt::Alignment> &alignments);
     // Every cell may show something new: the view asks again.
     void ContentChanged();
 
@@ -28,5 +32,6 @@ public:
 private:
     const QStringList &FColumnNames;
     TCellReader FReader;
+    QList<Qt::Alignment> FAlignments;
     int FRowCount = 0;
 };

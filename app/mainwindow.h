@@ -46,6 +46,7 @@ class QTabWidget;
 class QTableView;
 class TFileDialog;
 class TParsedAccount;
+class TSourceMemo;
 class TTransactionGridModel;
 class TWindowServices;
 
@@ -66,7 +67,7 @@ public:
     QWidget *paBottomButtons = nullptr;
     QPushButton *btPrint = nullptr;
     QWidget *tsSource = nullptr;
-    QPlainTextEdit *meSource = nullptr;
+    TSourceMemo *meSource = nullptr;
     QMenuBar *MainMenu1 = nullptr;
     QMenu *mnFile = nullptr;
     QMenu *mnHelp = nullptr;
@@ -144,7 +145,10 @@ public:
     // --- grid
     void PopulateColumnsAndMappings();
     void PopulateGridColumns();
+    // The text of a cell; a row outside the transaction list has none.
     QString grTransactionsGetValue(int ACol, int ARow);
+    // The text of grid column N for T; empty when N is no column's number.
+    QString GetTransactionValue(int N, TParsedTransaction &T);
     int GridRowCount() const;
     void SetGridRowCount(int count);
     void RepaintGrid();

@@ -1,18 +1,54 @@
 // The transaction grid: its columns, row count and cell texts.
 #include "mainwindow.h"
 
+#include "columns/column_attributes.h"
+#include "columns/column_index.h"
+#include "grid/cell_values.h"
+#include "grid/grid_columns.h"
 #include "grid_model.h"
 
+#include <QHeaderView>
 #include <QTableView>
+
+namespace {
+constexpr int kPixelsPerWidthUnit = 13;
+} // namespace
 
 void TfmMain::PopulateColumnsAndMappings()
 {
-    // The column captions come from the engine's column list; not written yet.
+    for (QStringView caption : GridColumnCaptions()) {
+        ColumnNames.append(caption.toString());
+        const qsizetype column = ColumnNames.size() - 1;
+        uint8_t *position = TransactionColumnIndex::Of(caption);
+        if (position && column < TransactionColumnIndex::NoColumn) *position = uint8_t(column);
+    }
 }
 
-void TfmMain::PopulateGridColumns() { FGridModel->ColumnsChanged(); }
+void TfmMain::PopulateGridColumns()
+{
+    // A caption the attribute table does not list keeps the attributes of
+    // the column before it ("Deposit" those of "Amount").
+    TParsedColumnAttributes attributes;
+    QList<Qt::Alignment> alignments;
+    QList<int> widths;
+    for (const QString &caption : ColumnNames) {
+        GetParsedColumnAttributes(caption, attributes);
+        alignments.append((attributes.RightAligned ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+        widths.append(attributes.WidthInChars * kPixelsPerWidthUnit);
+    }
+    FGridModel->SetColumnAlignments(alignments);
+    for (int column = 0; column < widths.size(); ++column) grTransactions->setColumnWidth(column, widths[column]);
+}
 
-QString TfmMain::grTransactionsGetValue(int, int) { return QString(); }
+QString TfmMain::grTransactionsGetValue(int ACol, int ARow)
+{
+    // The view may ask for a row the list no longer holds (for instance
+    // while rows are being removed); such a row has no text.
+    if (ARow < 0 || size_t(ARow) >= transactions.size()) return QString();
+    return GetTransactionValue(ACol, *transactions[size_t(ARow)]);
+}
+
+QString TfmMain::GetTransactionValue(int N, TParsedTransaction &T) { return TransactionColumnValue(N, T); }
 
 int TfmMain::GridRowCount() const { return FGridModel->RowCount(); }
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "grid_model.h"
+#include "source/source_memo.h"
 #include "ui/file_dialog.h"
 
 #include <QAction>
@@ -148,8 +149,7 @@ void TfmMain::CreateControls()
     tsSource = Named(new QWidget(tcMain), "tsSource");
     auto *sourceColumn = new QVBoxLayout(tsSource);
     sourceColumn->setContentsMargins(0, 0, 0, 0);
-    meSource = Named(new QPlainTextEdit(tsSource), "meSource");
-    meSource->setReadOnly(true);
+    meSource = Named(new TSourceMemo(tsSource), "meSource");
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
     meSource->setFont(courier);

@@ -1,26 +1,51 @@
 // Choosing statement files and collecting their transactions in the window.
 #include "mainwindow.h"
 
+#include "loading/statement_file.h"
 #include "model/transaction.h"
+#include "reader/parser_helper.h"
+#include "rules/date_helper.h"
+#include "source/source_memo.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 void TfmMain::btBrowseClick(QObject *)
 {
     if (!FServices.Execute(*OpenDialog1)) return;
     ClearListView();
-    for (const QString &file : OpenDialog1->Files) {
+    const QStringList files = OpenDialog1->Files;
+    for (const QString &file : files) {
         edFileName->setText(file);
         LoadFile(file);
     }
 }
 
-void TfmMain::LoadFile(const QString &)
+void TfmMain::LoadFile(const QString &aFileName)
 {
-    // Reading the file and handing its lines to the engine is not written yet.
+    if (!QFileInfo::exists(aFileName))
+        FServices.ShowMessage(QStringLiteral("Please rename the file, so it does not have accented characters."));
+
+    // The lines live only for this load (also when the engine throws); the
+    // Source tab keeps a shared copy of the list, not of the text.
+    QStringList lines;
+    if (!ReadStatementFile(aFileName, lines)) {
+        FServices.ShowMessage(QStringLiteral("Could not load file ") + aFileName);
+        return;
+    }
+    meSource->SetLines(lines);
+
+    const int n = TParserHelper::GetImportTransactions(
+        lines, aFileName, TDateHelper::GetDateFormatByIndex(cbQIFDateFormat->currentIndex()),
+        [this](int mode, int progress) { return LoadingProgress(mode, progress); },
+        [this](TParsedTransaction *T) { AddTransactionCallback(T); }, {}, {}, [this] { ChangeDateFormat(); },
+        QString());
+
+    PopulateMoreTransactionDetails();
+    if (n > 0) SetGridRowCount(int(transactions.size()));
 }
 
 void TfmMain::LoadSelectedFile(const QString &aFileName) { LoadFile(aFileName); }
@@ -35,16 +60,19 @@ void TfmMain::cbEncodingChange(QObject *)
 
 void TfmMain::ClearListView()
 {
+    // The view lets go of its rows before the transactions behind them go.
     SetGridRowCount(0);
     transactions.clear();
-    SetGridRowCount(int(transactions.size()));
     mappedAccounts.clear();
     accountMappingLayouts.clear();
 }
 
 void TfmMain::AddTransactionCallback(TParsedTransaction *T)
 {
-    if (T) transactions.emplace_back(T);
+    if (!T) return;
+    // Owned before the list grows, so a failed growth does not lose it.
+    std::unique_ptr<TParsedTransaction> owned(T);
+    transactions.push_back(std::move(owned));
 }
 
 bool TfmMain::LoadingProgress(int, int) { return true; }

@@ -6,6 +6,12 @@
 
 TParsedTransaction::TParsedTransaction() = default;
 
+const QString &TParsedTransaction::EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
 TParsedTransaction::TParsedTransaction(TParsedAccount *anAccount)
 {
     FAccount = anAccount;

@@ -55,23 +55,23 @@ public:
     void SetCategory(int v) { FCategory = v; FTouched = true; }
     const QString &RawCategory() const { return FRawCategory; }
     void SetRawCategory(const QString &v);
-    const QString &RawClass() const { return FRawClass; }
-    void SetRawClass(const QString &v) { FRawClass = v; FTouched = true; }
-    const QString &ParentClass() const { return FParentClass; }
-    void SetParentClass(const QString &v) { FParentClass = v; FTouched = true; }
-    const QString &IIFType() const { return FIIFType; }
-    void SetIIFType(const QString &v) { FIIFType = v; FTouched = true; }
+    const QString &RawClass() const { return FRare ? FRare->FRawClass : EmptyText(); }
+    void SetRawClass(const QString &v) { Rare().FRawClass = v; FTouched = true; }
+    const QString &ParentClass() const { return FRare ? FRare->FParentClass : EmptyText(); }
+    void SetParentClass(const QString &v) { Rare().FParentClass = v; FTouched = true; }
+    const QString &IIFType() const { return FRare ? FRare->FIIFType : EmptyText(); }
+    void SetIIFType(const QString &v) { Rare().FIIFType = v; FTouched = true; }
     const QString &RawJustCategory() const { return FRawJustCategory; }
-    const QString &RawTag() const { return FRawTag; }
-    void SetRawTag(const QString &v) { FRawTag = v; } // not marked touched
+    const QString &RawTag() const { return FRare ? FRare->FRawTag : EmptyText(); }
+    void SetRawTag(const QString &v) { Rare().FRawTag = v; } // not marked touched
     const QString &Memo() const { return FMemo; }
     void SetMemo(const QString &v) { FMemo = v; FHasMemo = true; FTouched = true; }
     const QString &Payee() const { return FPayee; }
     void SetPayee(const QString &v) { FPayee = v; FTouched = true; }
-    const QString &Name() const { return FName; }
-    void SetName(const QString &v) { FName = v; FTouched = true; }
-    const QString &NameType() const { return FNameType; }
-    void SetNameType(const QString &v) { FNameType = v; FTouched = true; }
+    const QString &Name() const { return FRare ? FRare->FName : EmptyText(); }
+    void SetName(const QString &v) { Rare().FName = v; FTouched = true; }
+    const QString &NameType() const { return FRare ? FRare->FNameType : EmptyText(); }
+    void SetNameType(const QString &v) { Rare().FNameType = v; FTouched = true; }
     const QString &Reference() const { return FReference; }
     void SetReference(const QString &v) { FReference = v; FTouched = true; }
     const QString &CheckNum() const { return FCheckNum; }
@@ -83,16 +83,16 @@ public:
     TParsedAccount *Account() const { return FAccount; }
     double Balance() const { return FBalance; }
     void SetBalance(double v) { FBalance = v; FTouched = true; }
-    const QString &Address() const { return FAddress; }
-    void SetAddress(const QString &v) { FAddress = v; FTouched = true; }
+    const QString &Address() const { return FRare ? FRare->FAddress : EmptyText(); }
+    void SetAddress(const QString &v) { Rare().FAddress = v; FTouched = true; }
     const QString &Cleared() const { return FCleared; }
     void SetCleared(const QString &v) { FCleared = v; FTouched = true; }
-    const QString &Reimbursed() const { return FReimbursed; }
-    void SetReimbursed(const QString &v) { FReimbursed = v; FTouched = true; }
+    const QString &Reimbursed() const { return FRare ? FRare->FReimbursed : EmptyText(); }
+    void SetReimbursed(const QString &v) { Rare().FReimbursed = v; FTouched = true; }
     const QString &InvestmentAction() const { return FInvestmentAction; }
     void SetInvestmentAction(const QString &v) { FInvestmentAction = v; FTouched = true; }
-    const QString &RawInvestmentAction() const { return FRawInvestmentAction; }
-    void SetRawInvestmentAction(const QString &v) { FRawInvestmentAction = v; } // not marked touched
+    const QString &RawInvestmentAction() const { return FRare ? FRare->FRawInvestmentAction : EmptyText(); }
+    void SetRawInvestmentAction(const QString &v) { Rare().FRawInvestmentAction = v; } // not marked touched
     const QString &SecurityName() const { return FSecurityName; }
     void SetSecurityName(const QString &v) { FSecurityName = v; FTouched = true; }
     const QString &SecurityID() const { return FSecurityID; }
@@ -127,14 +127,14 @@ public:
     void SetFees(double v) { FFees = v; FTouched = true; }
     double Markup() const { return FMarkup; }
     void SetMarkup(double v) { FMarkup = v; FTouched = true; }
-    const QString &OptionSellType() const { return FOptionSellType; }
-    void SetOptionSellType(const QString &v) { FOptionSellType = v; FTouched = true; }
-    const QString &OptionBuyType() const { return FOptionBuyType; }
-    void SetOptionBuyType(const QString &v) { FOptionBuyType = v; FTouched = true; }
+    const QString &OptionSellType() const { return FRare ? FRare->FOptionSellType : EmptyText(); }
+    void SetOptionSellType(const QString &v) { Rare().FOptionSellType = v; FTouched = true; }
+    const QString &OptionBuyType() const { return FRare ? FRare->FOptionBuyType : EmptyText(); }
+    void SetOptionBuyType(const QString &v) { Rare().FOptionBuyType = v; FTouched = true; }
     bool IsAdjustment() const { return FIsAdjustment; }
     void SetIsAdjustment(bool v) { FIsAdjustment = v; FTouched = true; }
-    const QString &Entry() const { return FEntry; }
-    void SetEntry(const QString &v) { FEntry = v; FTouched = true; }
+    const QString &Entry() const { return FRare ? FRare->FEntry : EmptyText(); }
+    void SetEntry(const QString &v) { Rare().FEntry = v; FTouched = true; }
     bool Billable() const { return FBillable; }
     void SetBillable(bool v) { FBillable = v; FTouched = true; }
 
@@ -146,7 +146,7 @@ public:
     // --- computed properties
     double Amount() const { return FAmountIn - FAmountOut; }
     void SetAmount(double v);
-    QString ClassTag() const { return FRawClass.isEmpty() ? FRawTag : FRawClass; }
+    QString ClassTag() const { return RawClass().isEmpty() ? RawTag() : RawClass(); }
     const QString &Notes() const { return FMemo; }
     const QString &Description() const { return FPayee.isEmpty() ? FMemo : FPayee; }
     const QString &DescriptionOriginal() const { return Description(); }
@@ -194,6 +194,29 @@ public:
 
 private:
     friend class TParsedAccount;
+    // Texts few statements carry live apart, so a transaction without them
+    // does not pay for a dozen empty strings.
+    struct TRareFields {
+        QString FRawClass;
+        QString FParentClass;
+        QString FIIFType;
+        QString FRawTag;
+        QString FName;
+        QString FNameType;
+        QString FAddress;
+        QString FReimbursed;
+        QString FRawInvestmentAction;
+        QString FOptionSellType;
+        QString FOptionBuyType;
+        QString FEntry;
+    };
+    TRareFields &Rare()
+    {
+        if (!FRare) FRare = std::make_unique<TRareFields>();
+        return *FRare;
+    }
+    static const QString &EmptyText();
+
     friend class TTransactionList;
 
     int FRow = 0;
@@ -207,26 +230,17 @@ private:
     double FAmountOut = 0;
     int FCategory = 0;
     QString FRawCategory;
-    QString FRawClass;
-    QString FParentClass;
-    QString FIIFType;
     QString FRawJustCategory;
-    QString FRawTag;
     QString FMemo;
     QString FPayee;
-    QString FName;
-    QString FNameType;
     QString FReference;
     QString FCheckNum;
     QString FTransType;
     int FAlreadyAdded = 0;
     TParsedAccount *FAccount = nullptr;
     double FBalance = 0;
-    QString FAddress;
     QString FCleared;
-    QString FReimbursed;
     QString FInvestmentAction;
-    QString FRawInvestmentAction;
     QString FSecurityName;
     QString FSecurityID;
     QString FTicker;
@@ -242,14 +256,12 @@ private:
     double FSplitAmount = 0;
     double FFees = 0;
     double FMarkup = 0;
-    QString FOptionSellType;
-    QString FOptionBuyType;
     bool FIsAdjustment = false;
-    QString FEntry;
     bool FBillable = false;
     bool FHasCategory = false;
     bool FHasMemo = false;
     bool FHasAmount = false;
+    std::unique_ptr<TRareFields> FRare;
 
     // Where the transaction is listed (membership in O(1)); kept by TTransactionList.
     const TTransactionList *FListedIn = nullptr;

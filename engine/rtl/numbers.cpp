@@ -67,8 +67,10 @@ QString FormatFixed(double value, int decimals, QChar decimalSeparator)
     // Decide the rounding on the shortest text that reads back as the value,
     // so 0.125 rounds to 0.13 and 1.005 (really 1.00499...) stays "1.00"-free of
     // binary surprises only where the decimal text itself says so.
-    char shortest[64];
+    // The fixed form of the largest double has 309 integer digits.
+    char shortest[400];
     const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::fixed);
+    if (r.ec != std::errc()) return FormatFixed(0, decimals, decimalSeparator);
     std::string digits(shortest, r.ptr);
     std::string intPart = digits, frac;
     const auto dot = digits.find('.');

@@ -73,7 +73,11 @@ bool TryConvertAmount(const QString &text, double &value, bool aStrict)
 
     QString s = rtl::UpperAscii(rtl::Trim(text));
     const bool parentheses = s.contains(u'(') && s.contains(u')');
-    ReplaceEvery(s, QChar(0x0096), u'-'); // an en dash read as a code point
+    // An en dash as a minus: U+0096 is its Windows-1252 byte taken over as a
+    // code point, U+2013 the same byte decoded (8-bit files are read as
+    // Windows-1252, so without it their amounts would lose the sign).
+    ReplaceEvery(s, QChar(0x0096), u'-');
+    ReplaceEvery(s, QChar(0x2013), u'-');
     for (QStringView noise : kNoise) RemoveEvery(s, noise);
 
     // Debit and overdraft markers count only at the end; the credit marker

@@ -3,6 +3,7 @@
 #include "model/account.h"
 #include "rules/date_helper.h"
 #include "site_config.h"
+#include "source/source_memo.h"
 #include "window_fixture.h"
 
 #include <QAction>

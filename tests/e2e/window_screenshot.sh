@@ -9,20 +9,10 @@
 # Usage: window_screenshot.sh PROGRAM GRABBER OUTPUT.png [CLOSER]
 set -eu
 exe=$1 grab=$2 out=$3 closer=${4:-}
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home/Downloads" "$scratch/config/Quillmarsh" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/program_home.sh"
 # Under the sanitizers the X and font libraries' own allocations at exit are
 # not ours to judge; memory errors still end the program.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-settings="$XDG_CONFIG_HOME/Quillmarsh/Corvanet.ini"
-# The install notice counts as sent, so the program reaches no network.
-printf '[main]\ninstalled=45292\n' > "$settings"
 
 mkdir -p "$(dirname "$out")"
 rm -f "$out"

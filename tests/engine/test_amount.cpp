@@ -81,6 +81,8 @@ private slots:
         AddRow("pound and yen signs", QStringLiteral(u"\u00A38.5\u00A5"), Is(8.5));
         AddRow("euro sign read as Windows-1252", QStringLiteral(u"\u00E2\u201A\u00AC3.10"), Is(3.1));
         AddRow("en dash read as a code point", QStringLiteral(u"\u0096" "4.20"), Is(-4.2));
+        AddRow("en dash decoded from Windows-1252", QStringLiteral(u"\u2013" "4.20"), Is(-4.2));
+        AddRow("trailing en dash", QStringLiteral(u"4.20\u2013"), Is(-4.2));
         AddRow("no-break space in thousands", QStringLiteral(u"1\u00A0234.5"), Is(1234.5));
         AddRow("point of sale prefix", "POS 19.99", Is(19.99));
         AddRow("plus sign", "+3.5", Is(3.5));

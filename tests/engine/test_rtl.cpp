@@ -116,6 +116,9 @@ private slots:
         QTest::newRow("no negative zero") << -0.001 << "0.00";
         QTest::newRow("carry") << 9.999 << "10.00";
         QTest::newRow("large") << 1234567.891 << "1234567.89";
+        // Every digit of the value's exact expansion, however long.
+        QTest::newRow("past 64 digits") << -1e70 << QString::number(-1e70, 'f', 2);
+        QTest::newRow("largest double") << 1.7976931348623157e308 << QString::number(1.7976931348623157e308, 'f', 2);
     }
     void fixedFormat()
     {

@@ -1,0 +1,43 @@
+#pragma once
+// Reading a statement file into lines, the way the window loads one.
+//
+// Three readings, each one only when the one before leaves no lines:
+//  1. Unicode: a byte-order mark (UTF-8, UTF-16 LE or BE) decides the
+//     encoding, otherwise UTF-8. Bytes that are not valid in that encoding
+//     fail the reading: for UTF-8 (strictly) overlong forms, encoded
+//     surrogates and cut sequences; for UTF-16 a cut last code unit (a lone
+//     surrogate is kept as it stands).
+//  2. Only when the first failed: the file as 8-bit text, Windows-1252 by our
+//     own table (every byte is one character, so this cannot fail on content).
+//  3. Whenever there are still no lines (also for an empty file): the whole
+//     file as 8-bit text again.
+// A reading that cannot read the file's bytes fails; the bytes are read once
+// and reused by the later readings, and read afresh only when an earlier
+// attempt failed.
+//
+// Lines end at CRLF, LF or CR; a final break gives no empty last line. Each
+// line is decoded on its own straight from the bytes, so the whole text is
+// never held twice.
+//
+// Only regular files are read (a symbolic link counts as its target): a
+// folder, a device or a pipe fails every reading, since reading a pipe or a
+// device may never end.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+enum class TStatementReading { None, Unicode, EightBit, WholeEightBit };
+
+// The file's bytes; false when it is not a regular file or cannot be read.
+bool ReadStatementBytes(const QString &fileName, QByteArray &bytes);
+
+// The first reading on bytes already read: false when the bytes are not valid
+// in the encoding the byte-order mark (or its absence) gives.
+bool DecodeUnicodeLines(QByteArrayView bytes, QStringList &lines);
+// The 8-bit readings on bytes already read.
+QStringList DecodeEightBitLines(QByteArrayView bytes);
+
+// Every reading in turn. False when the last reading could not read the file
+// (lines then empty); reading tells which reading gave the lines.
+bool ReadStatementFile(const QString &fileName, QStringList &lines, TStatementReading *reading = nullptr);

@@ -1,0 +1,88 @@
+#pragma once
+// A read-only memo for the raw lines of a statement file, built for files of
+// millions of lines: it keeps the list of lines it is given (a shared copy,
+// no text is copied) and draws only the rows on screen, so showing a file
+// costs one pass over the line lengths instead of a text document per line.
+//
+// What it offers: word wrap at the widget's width (on by default) or none
+// with a horizontal scroll bar; selection with the mouse (a double click takes
+// the line), Select All, Copy (keys and context menu); scrolling by wheel,
+// scroll bars and keys (arrows and pages, Ctrl+Home and Ctrl+End).
+//
+// Not supported: editing. Wrapping breaks a line at a fixed number of
+// characters, not between words, and counts every UTF-16 code unit as one
+// character cell of the font's width; a control character (a tab too) is
+// drawn as one blank.
+#include "source/source_rows.h"
+
+#include <QAbstractScrollArea>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+class QPainter;
+
+class TSourceMemo : public QAbstractScrollArea {
+public:
+    explicit TSourceMemo(QWidget *parent = nullptr);
+
+    // Shows the lines, replacing what was shown; the selection is dropped
+    // and the view goes back to the first line.
+    void SetLines(const QStringList &lines);
+    const QStringList &Lines() const { return FLines; }
+
+    // The memo's text as one string: the lines joined with "\n".
+    QString toPlainText() const;
+    // Splits the text at CRLF, LF and CR and shows the lines.
+    void setPlainText(const QString &text);
+    QString selectedText() const;
+    void selectAll();
+    void copy() const;
+
+    bool isReadOnly() const { return true; }
+    // WidgetWidth wraps; every other mode shows lines unwrapped.
+    QPlainTextEdit::LineWrapMode lineWrapMode() const { return FWrapMode; }
+    void setLineWrapMode(QPlainTextEdit::LineWrapMode mode);
+
+    // The line and part shown in the top row.
+    TSourceRows::TPlace TopPlace() const;
+    // Scrolls so that the line's first row is on top (or as near as it gets).
+    void ScrollToLine(qsizetype line);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // A place in the text: a line and a character position in it (0..length).
+    struct TPos {
+        qsizetype Line = 0;
+        qsizetype Column = 0;
+        friend bool operator==(const TPos &, const TPos &) = default;
+        friend auto operator<=>(const TPos &, const TPos &) = default;
+    };
+
+    // Takes the font's cell size and the width; rebuild also redoes the rows
+    // when the columns stay (new lines, a new font).
+    void Relayout(bool rebuild = false);
+    void UpdateScrollBars();
+    int VisibleRows() const;
+    int WrapColumns() const;
+    TPos PosAt(const QPoint &point) const;
+    TPos EndOfText() const;
+    void DrawRow(QPainter &painter, qsizetype row, int y) const;
+
+    QStringList FLines;
+    TSourceRows FRows;
+    QPlainTextEdit::LineWrapMode FWrapMode = QPlainTextEdit::WidgetWidth;
+    qsizetype FLongestLine = 0;
+    int FCharWidth = 8;
+    int FLineHeight = 16;
+    TPos FAnchor;
+    TPos FCursor;
+};

@@ -1,0 +1,310 @@
+// Opening large statements in the main window, stage by stage: reading the
+// file's bytes, decoding them into lines, showing the lines on the Source
+// tab, the engine's read with the window's callbacks, the grid's row count
+// with its first paint, and clearing the list for the next Browse; then the
+// whole road from the click on Browse to a painted grid and Source tab.
+// Statements of 10k, 100k and 1M transactions, OFX (SGML) and QIF, are
+// generated once into a temporary folder.
+//
+// Counters: file_MB (bytes on disk), lines, transactions; for the whole road
+// also peak_MB (peak resident memory above what the process held before the
+// click), and above_text_B_per_txn (that peak less the file's text held as
+// UTF-16, per transaction).
+#include "loading/statement_file.h"
+#include "mainwindow.h"
+#include "modules.h"
+#include "peak_memory.h"
+#include "platform/storage.h"
+#include "reader/parser_helper.h"
+#include "rtl/locale.h"
+#include "source/source_memo.h"
+#include "ui/file_dialog.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+enum class Kind { OFX, QIF };
+
+class BenchServices : public TWindowServices {
+public:
+    QStringList Files;
+    void ShowMessage(const QString &) override {}
+    bool Execute(TFileDialog &dialog) override
+    {
+        dialog.Files = Files;
+        dialog.FileName = Files.value(0);
+        return !Files.isEmpty();
+    }
+    void OpenWebPage(const QString &) override {}
+    void SendInstallNotice(const QString &, const QString &, const QString &) override {}
+};
+
+QTemporaryDir &Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const char *const kPayees[] = {"CORNER BAKERY #1234", "CITY WATER", "EMPLOYER INC PAYROLL", "ACME HARDWARE",
+                               "GAS STATION 77", "ONLINE TRANSFER TO SAVINGS"};
+
+void WriteOfx(std::ofstream &out, int n)
+{
+    out << "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+           "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX>\r\n"
+           "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20240131120000"
+           "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\r\n<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0"
+           "<SEVERITY>INFO</STATUS>\r\n<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>021000021<ACCTID>000123456"
+           "<ACCTTYPE>CHECKING</BANKACCTFROM>\r\n<BANKTRANLIST><DTSTART>20200101<DTEND>20240131\r\n";
+    for (int i = 0; i < n; ++i) {
+        const bool credit = i % 5 == 2;
+        char line[512];
+        const int len = std::snprintf(
+            line, sizeof line,
+            "<STMTTRN>\r\n<TRNTYPE>%s\r\n<DTPOSTED>2024%02d%02d120000\r\n<TRNAMT>%s%d.%02d\r\n<FITID>%010d\r\n"
+            "<NAME>%s\r\n<MEMO>POS PURCHASE CARD 1234 REF %d\r\n</STMTTRN>\r\n",
+            credit ? "CREDIT" : "DEBIT", 1 + i % 12, 1 + i % 28, credit ? "" : "-", 1 + i % 900, i % 100, i,
+            kPayees[i % 6], i);
+        out.write(line, len);
+    }
+    out << "</BANKTRANLIST><LEDGERBAL><BALAMT>1000.00<DTASOF>20240131</LEDGERBAL></STMTRS></STMTTRNRS>"
+           "</BANKMSGSRSV1></OFX>\r\n";
+}
+
+void WriteQif(std::ofstream &out, int n)
+{
+    out << "!Type:Bank\r\n";
+    for (int i = 0; i < n; ++i) {
+        const bool credit = i % 5 == 2;
+        char line[512];
+        const int len = std::snprintf(line, sizeof line,
+                                      "D%02d/%02d/2024\r\nT%s%d.%02d\r\nP%s\r\nMPOS PURCHASE CARD 1234 REF %d\r\n"
+                                      "N%d\r\nLGroceries\r\n^\r\n",
+                                      1 + i % 12, 1 + i % 28, credit ? "" : "-", 1 + i % 900, i % 100,
+                                      kPayees[i % 6], i, 1000 + i);
+        out.write(line, len);
+    }
+}
+
+// The statement of n transactions of a kind, written on first use.
+QString Statement(Kind kind, int n)
+{
+    static std::map<std::pair<Kind, int>, QString> made;
+    auto &path = made[{kind, n}];
+    if (path.isEmpty()) {
+        path = Folder().filePath(QStringLiteral("statement-%1.%2").arg(n).arg(kind == Kind::OFX ? "ofx" : "qif"));
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        kind == Kind::OFX ? WriteOfx(out, n) : WriteQif(out, n);
+    }
+    return path;
+}
+
+// One window for every benchmark, shown on the offscreen screen.
+struct Program {
+    Program() : Window(std::make_unique<TfmMain>(Services)) { Window->show(); }
+    ~Program() { Window.reset(); }
+    BenchServices Services;
+    std::unique_ptr<TfmMain> Window;
+};
+
+Program *TheProgram = nullptr;
+
+void ResetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Describe(benchmark::State &state, const QString &path, qsizetype lines, size_t transactions)
+{
+    state.counters["file_MB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    state.counters["lines"] = double(lines);
+    state.counters["transactions"] = double(transactions);
+}
+
+void Reading(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    QByteArray bytes;
+    for (auto _ : state) {
+        ReadStatementBytes(path, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    Describe(state, path, 0, 0);
+}
+
+void Decoding(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    QByteArray bytes;
+    ReadStatementBytes(path, bytes);
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QStringList lines;
+        DecodeUnicodeLines(bytes, lines);
+        count = lines.size();
+        state.PauseTiming();
+        lines = QStringList();
+        state.ResumeTiming();
+    }
+    Describe(state, path, count, 0);
+}
+
+void SourceTab(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    QStringList lines;
+    ReadStatementFile(path, lines);
+    TSourceMemo *memo = TheProgram->Window->meSource;
+    for (auto _ : state) {
+        memo->SetLines(lines);
+        benchmark::DoNotOptimize(memo->grab());
+        state.PauseTiming();
+        memo->SetLines(QStringList());
+        state.ResumeTiming();
+    }
+    Describe(state, path, lines.size(), 0);
+}
+
+void Engine(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    QStringList lines;
+    ReadStatementFile(path, lines);
+    TfmMain &w = *TheProgram->Window;
+    size_t delivered = 0;
+    for (auto _ : state) {
+        TParserHelper::GetImportTransactions(
+            lines, path, QStringLiteral("m/d/y"), [&w](int mode, int progress) { return w.LoadingProgress(mode, progress); },
+            [&w](TParsedTransaction *T) { w.AddTransactionCallback(T); }, {}, {}, [&w] { w.ChangeDateFormat(); }, QString());
+        w.PopulateMoreTransactionDetails();
+        state.PauseTiming();
+        delivered = w.transactions.size();
+        w.ClearListView();
+        state.ResumeTiming();
+    }
+    Describe(state, path, lines.size(), delivered);
+}
+
+void Grid(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    TfmMain &w = *TheProgram->Window;
+    w.ClearListView();
+    w.LoadFile(path);
+    const size_t delivered = w.transactions.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.SetGridRowCount(0);
+        state.ResumeTiming();
+        w.SetGridRowCount(int(delivered));
+        benchmark::DoNotOptimize(w.grTransactions->grab());
+    }
+    w.ClearListView();
+    Describe(state, path, 0, delivered);
+}
+
+void Clearing(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    TfmMain &w = *TheProgram->Window;
+    size_t delivered = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.LoadFile(path);
+        delivered = w.transactions.size();
+        state.ResumeTiming();
+        w.ClearListView();
+    }
+    Describe(state, path, 0, delivered);
+}
+
+// From the click on Browse to a painted grid and Source tab.
+void WholeRoad(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    TfmMain &w = *TheProgram->Window;
+    TheProgram->Services.Files = QStringList{path};
+    size_t delivered = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.ClearListView();
+        w.meSource->SetLines(QStringList());
+        ResetPeak();
+        const double before = double(CurrentResidentBytes());
+        state.ResumeTiming();
+        w.btBrowseClick(w.btBrowse);
+        benchmark::DoNotOptimize(w.grTransactions->grab());
+        benchmark::DoNotOptimize(w.meSource->grab());
+        state.PauseTiming();
+        peak = double(PeakResidentBytes()) - before;
+        delivered = w.transactions.size();
+        state.ResumeTiming();
+    }
+    w.ClearListView();
+    w.meSource->SetLines(QStringList());
+    Describe(state, path, 0, delivered);
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    const double text = 2.0 * double(QFile(path).size());
+    if (delivered > 0) state.counters["above_text_B_per_txn"] = (peak - text) / double(delivered);
+}
+
+template <typename F>
+void Register(const char *name, F f)
+{
+    for (Kind kind : {Kind::OFX, Kind::QIF}) {
+        const std::string full = std::string(name) + (kind == Kind::OFX ? "/ofx" : "/qif");
+        benchmark::RegisterBenchmark(full.c_str(), f, kind)
+            ->Arg(10000)
+            ->Arg(100000)
+            ->Arg(1000000)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window's settings store and runtime files go to a folder of our own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rtl::SetFormatSettings(rtl::DefaultFormatSettings());
+    EngineStartup();
+    int code = 0;
+    {
+        Program program;
+        TheProgram = &program;
+        Register("reading", Reading);
+        Register("decoding", Decoding);
+        Register("source_tab", SourceTab);
+        Register("engine", Engine);
+        Register("grid", Grid);
+        Register("clearing", Clearing);
+        Register("browse_to_painted", WholeRoad);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) code = 1;
+        else benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        TheProgram = nullptr;
+    }
+    StorageShutdown();
+    EngineShutdown();
+    return code;
+}

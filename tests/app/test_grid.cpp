@@ -1,0 +1,268 @@
+// The transaction grid: its columns (captions, widths, alignments, position
+// bytes) and the text of its cells under "." and "," decimal separators.
+#include "loading_fixture.h"
+
+#include "columns/column_index.h"
+#include "grid/cell_values.h"
+#include "model/account.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <functional>
+
+namespace {
+using Setup = std::function<void(TParsedTransaction &)>;
+
+// The transactions the value table is read on, by name.
+Setup Shape(const QString &name)
+{
+    if (name == u"money in") return [](TParsedTransaction &t) { t.SetAmountIn(12.5); };
+    if (name == u"money out") return [](TParsedTransaction &t) { t.SetAmountOut(12.5); };
+    if (name == u"investment") return [](TParsedTransaction &t) {
+        t.SetAmountOut(255);
+        t.SetQuantity(10);
+        t.SetPrice(25.5);
+        t.SetCommission(4.95);
+        t.SetInvestmentAction(QStringLiteral("BUYSTOCK"));
+        t.SetSecurityName(QStringLiteral("Acme Corp"));
+    };
+    if (name == u"derived price") return [](TParsedTransaction &t) {
+        t.SetAmountIn(10);
+        t.SetQuantity(3);
+    };
+    if (name == u"dates") return [](TParsedTransaction &t) {
+        t.SetDate(rtl::EncodeDate(2024, 3, 5) + 13.0 / 24);
+        t.SetInitiatedDate(rtl::EncodeDate(2024, 3, 1));
+        t.SetSettleDate(rtl::EncodeDate(1899, 12, 29));
+        t.SetTradeDate(rtl::EncodeDate(1, 1, 1));
+    };
+    if (name == u"date out of range") return [](TParsedTransaction &t) { t.SetDate(1e9); };
+    if (name == u"two splits") return [](TParsedTransaction &t) {
+        // The parts are listed in the account, which releases them.
+        t.AssignAccount(QStringLiteral("Checking"), QStringLiteral("splits.qif"));
+        for (double amount : {-7.5, -2.5}) {
+            auto *part = new TParsedTransaction(t.Account());
+            part->SetSplitPart(true);
+            part->SetSplitAmount(amount);
+            part->SetRawCategory(amount < -5 ? QStringLiteral("Food") : QStringLiteral("Tips"));
+            t.AddSplitTransaction(part);
+        }
+    };
+    if (name == u"texts") return [](TParsedTransaction &t) {
+        t.SetRow(42);
+        t.SetPayee(QStringLiteral("Corner Bakery"));
+        t.SetMemo(QStringLiteral("bread"));
+        t.SetRawCategory(QStringLiteral("Groceries"));
+        t.SetRawClass(QStringLiteral("Home"));
+        t.SetCheckNum(QStringLiteral("101"));
+        t.SetAddress(QStringLiteral("12 Main St"));
+        t.SetCleared(QStringLiteral("X"));
+        t.SetReimbursed(QStringLiteral("R"));
+        t.SetTransType(QStringLiteral("DEBIT"));
+        t.SetReference(QStringLiteral("FIT-7"));
+        t.SetSecurityID(QStringLiteral("123456789"));
+        t.SetTicker(QStringLiteral("ACME"));
+        t.SetBalance(-1234.565);
+    };
+    return [](TParsedTransaction &) {};
+}
+} // namespace
+
+class TestGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void columns_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("trailing");
+        QTest::newRow("Row # first") << 0 << "Row #" << 65 << true;
+        QTest::newRow("Date") << 1 << "Date" << 91 << false;
+        QTest::newRow("Deposit carries Amount over") << 3 << "Deposit" << 91 << true;
+        QTest::newRow("Withdrawal carries Amount over") << 4 << "Withdrawal" << 91 << true;
+        QTest::newRow("Payee") << 5 << "Payee" << 143 << false;
+        QTest::newRow("Class carries Category over") << 8 << "Class" << 78 << false;
+        QTest::newRow("Address after Currency") << 11 << "Address" << 130 << false;
+        QTest::newRow("Quantity of Shares") << 19 << "Quantity of Shares" << 130 << true;
+        QTest::newRow("Unique Trans. ID after Account Name") << 23 << "Unique Trans. ID" << 104 << false;
+        QTest::newRow("Balance") << 27 << "Balance" << 104 << true;
+        QTest::newRow("Trade Date") << 30 << "Trade Date" << 78 << false;
+        QTest::newRow("Split Category 1 carries Split 1 over") << 32 << "Split Category 1" << 130 << true;
+        QTest::newRow("Split Category 4 last") << 38 << "Split Category 4" << 130 << true;
+    }
+    void columns()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(bool, trailing);
+        WindowUnderTest w;
+        const QAbstractItemModel *model = w.Window->grTransactions->model();
+        QCOMPARE(model->columnCount(), 39);
+        QCOMPARE(w.Window->ColumnNames.size(), qsizetype(39));
+        QCOMPARE(w.Window->ColumnNames.at(column), caption);
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), caption);
+        QCOMPARE(w.Window->grTransactions->columnWidth(column), width);
+        QCOMPARE(int(*TransactionColumnIndex::Of(caption)), column);
+
+        w.Window->transactions.emplace_back(new TParsedTransaction());
+        w.Window->SetGridRowCount(1);
+        const int alignment = model->data(model->index(0, column), Qt::TextAlignmentRole).toInt();
+        QCOMPARE(alignment & Qt::AlignHorizontal_Mask, int(trailing ? Qt::AlignTrailing : Qt::AlignLeading));
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        for (QChar d : {QChar(u'.'), QChar(u',')}) {
+            const auto row = [d](const char *name, const char *shape, const char *caption, QString text) {
+                text.replace(u'.', d);
+                QTest::addRow("%s, decimal %c", name, char(d.unicode()))
+                    << d << QString::fromUtf8(shape) << QString::fromUtf8(caption) << text;
+            };
+            row("money in: Amount", "money in", "Amount", "12.50");
+            row("money in: Deposit", "money in", "Deposit", "12.50");
+            row("money in: no Withdrawal", "money in", "Withdrawal", "");
+            row("money out: negative Amount", "money out", "Amount", "-12.50");
+            row("money out: no Deposit", "money out", "Deposit", "");
+            row("money out: Withdrawal", "money out", "Withdrawal", "12.50");
+            row("no money: Amount", "empty", "Amount", "0.00");
+            row("no money: no Deposit", "empty", "Deposit", "");
+            row("no money: no Withdrawal", "empty", "Withdrawal", "");
+            row("zero price", "empty", "Price", "0.0000");
+            row("zero quantity", "empty", "Quantity of Shares", "0.0000");
+            row("zero commission", "empty", "Commission", "0.0000");
+            row("stored price", "investment", "Price", "25.5000");
+            row("quantity", "investment", "Quantity of Shares", "10.0000");
+            row("commission", "investment", "Commission", "4.9500");
+            row("price derived from amount", "derived price", "Price", "3.3333");
+            row("balance rounds half away", "texts", "Balance", "-1234.57");
+            row("date without its time", "dates", "Date", "2024-03-05");
+            row("initiated date", "dates", "Initiated", "2024-03-01");
+            row("date before 1899-12-30", "dates", "Settle Date", "1899-12-29");
+            row("first day of year 1", "dates", "Trade Date", "0001-01-01");
+            row("unset date is empty", "empty", "Date", "");
+            row("unset settle date is empty", "empty", "Settle Date", "");
+            row("unset trade date is empty", "empty", "Trade Date", "");
+            row("date past year 9999 is empty", "date out of range", "Date", "");
+            row("split 1", "two splits", "Split 1", "-7.50");
+            row("split category 1", "two splits", "Split Category 1", "Food");
+            row("split 2", "two splits", "Split 2", "-2.50");
+            row("split category 2", "two splits", "Split Category 2", "Tips");
+            row("missing split 3", "two splits", "Split 3", "0.00");
+            row("missing split category 3", "two splits", "Split Category 3", "");
+            row("missing split 4", "two splits", "Split 4", "0.00");
+            row("no parts: split 1", "empty", "Split 1", "0.00");
+        }
+        const auto text = [](const char *name, const char *caption, const char *value) {
+            QTest::newRow(name) << QChar(u'.') << "texts" << QString::fromUtf8(caption) << QString::fromUtf8(value);
+        };
+        text("row number", "Row #", "42");
+        text("payee", "Payee", "Corner Bakery");
+        text("memo", "Memo", "bread");
+        text("category", "Category", "Groceries");
+        text("class", "Class", "Home");
+        text("check number", "Check #", "101");
+        text("address", "Address", "12 Main St");
+        text("cleared", "Cleared", "X");
+        text("reimburse", "Reimburse", "R");
+        text("debit or credit", "DEBIT/CREDIT", "DEBIT");
+        text("reference", "Unique Trans. ID", "FIT-7");
+        text("security id", "Security ID", "123456789");
+        text("ticker", "Ticker", "ACME");
+        text("no account: name", "Account Name", "");
+        text("no account: number", "Account #", "");
+        text("no account: type", "Account Type", "");
+        text("no account: bank", "Bank ID", "");
+        text("no account: currency", "Currency", "");
+        QTest::newRow("investment action") << QChar(u'.') << "investment" << "Investment Action" << "BUYSTOCK";
+        QTest::newRow("security name") << QChar(u'.') << "investment" << "Security Name" << "Acme Corp";
+    }
+    void values()
+    {
+        QFETCH(QChar, decimal);
+        QFETCH(QString, shape);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        WindowUnderTest w(decimal);
+        auto *t = new TParsedTransaction();
+        w.Window->transactions.emplace_back(t);
+        Shape(shape)(*t);
+        w.Window->SetGridRowCount(1);
+        QCOMPARE(w.Cell(0, caption), text);
+    }
+
+    void accountValues()
+    {
+        WindowUnderTest w;
+        TParsedTransaction t(QStringLiteral("Checking"), QStringLiteral("statement.qif"));
+        TParsedAccount *a = t.Account();
+        QVERIFY(a);
+        a->SetAccountName(QStringLiteral("Checking"));
+        a->SetAccountID(QStringLiteral("000123"));
+        a->SetBankID(QStringLiteral("021000021"));
+        a->SetAccountRawType(QStringLiteral("CHECKING"));
+        a->SetCurrency(QStringLiteral("USD"));
+        QStringList got;
+        for (const char *caption : {"Account Name", "Account #", "Account Type", "Bank ID", "Currency"})
+            got << w.Window->GetTransactionValue(int(w.Window->ColumnNames.indexOf(QString::fromUtf8(caption))), t);
+        QCOMPARE(got, (QStringList{"Checking", "000123", "CHECKING", "021000021", "USD"}));
+    }
+
+    // The view may ask for rows and columns the list does not have.
+    void cellsOutsideTheListAreEmpty_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::newRow("row past the end") << 0 << 2;
+        QTest::newRow("row far past the end") << 5 << 1000;
+        QTest::newRow("negative row") << 0 << -1;
+        QTest::newRow("column past the end") << 39 << 0;
+        QTest::newRow("negative column") << -1 << 0;
+        QTest::newRow("the no-column mark") << int(TransactionColumnIndex::NoColumn) << 0;
+    }
+    void cellsOutsideTheListAreEmpty()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        WindowUnderTest w;
+        for (int i = 0; i < 2; ++i) {
+            auto *t = new TParsedTransaction();
+            t->SetRow(i + 1);
+            t->SetPayee(QStringLiteral("P"));
+            w.Window->transactions.emplace_back(t);
+        }
+        QCOMPARE(w.Window->grTransactionsGetValue(column, row), QString());
+        QCOMPARE(w.Window->grTransactionsGetValue(0, 1), QStringLiteral("2"));
+    }
+
+    // Before any grid set-up every position byte is the no-column mark; the
+    // mark itself must not be read as a column number.
+    void noColumnMarkMatchesNothing()
+    {
+        TransactionColumnIndex::ResetAll();
+        TParsedTransaction t;
+        t.SetRow(7);
+        QCOMPARE(TransactionColumnValue(TransactionColumnIndex::NoColumn, t), QString());
+        QCOMPARE(TransactionColumnValue(0, t), QString());
+    }
+
+    void cellsAreFormattedWhenAsked()
+    {
+        WindowUnderTest w;
+        auto *t = new TParsedTransaction();
+        t->SetAmountIn(5);
+        w.Window->transactions.emplace_back(t);
+        w.Window->SetGridRowCount(1);
+        QCOMPARE(w.Cell(0, QStringLiteral("Amount")), QStringLiteral("5.00"));
+        t->SetAmountOut(7.25);
+        QCOMPARE(w.Cell(0, QStringLiteral("Amount")), QStringLiteral("-2.25"));
+    }
+};
+
+QTEST_MAIN(TestGrid)
+#include "test_grid.moc"

@@ -1,0 +1,238 @@
+// File loading through the main window: Browse with its dialog answered by
+// the test, the readings of a file, the Source tab, the row count rule, the
+// messages, the reload and the reset callback.
+#include "loading_fixture.h"
+#include "source/source_memo.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kRename = QStringLiteral("Please rename the file, so it does not have accented characters.");
+const QString kCouldNot = QStringLiteral("Could not load file ");
+
+QString Loading(const QString &name) { return FixturePath(QStringLiteral("loading/") + name); }
+
+QStringList Column(const WindowUnderTest &w, const QString &caption)
+{
+    QStringList values;
+    for (int row = 0; row < w.Rows(); ++row) values << w.Cell(row, caption);
+    return values;
+}
+} // namespace
+
+class TestLoading : public QObject {
+    Q_OBJECT
+private slots:
+    void threeFilesLoadInDialogOrder()
+    {
+        WindowUnderTest w;
+        QAbstractItemModelTester tester(w.Window->grTransactions->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QString third = FixturePath(QStringLiteral("qif/bank.qif"));
+        w.Browse({Loading(QStringLiteral("five.qif")), FixturePath(QStringLiteral("ofx/bank_sgml.ofx")), third});
+
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Rows(), 11);
+        QCOMPARE(int(w.Window->transactions.size()), 11);
+        const QStringList payees = Column(w, QStringLiteral("Payee"));
+        QCOMPARE(payees.first(), QStringLiteral("Corner Bakery"));
+        QCOMPARE(payees.mid(8), (QStringList{"City Water", "Employer Inc", "Landlord"}));
+        QCOMPARE(w.Window->edFileName->text(), third);
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(third));
+    }
+
+    void fileWithoutTransactionsKeepsTheRowCount()
+    {
+        WindowUnderTest w;
+        const QString none = Loading(QStringLiteral("no-transactions.qif"));
+        w.Browse({Loading(QStringLiteral("five.qif")), none});
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->meSource->Lines(), QStringList{"!Type:Bank"});
+        QCOMPARE(w.Window->edFileName->text(), none);
+        QCOMPARE(w.Services.Messages, QStringList());
+    }
+
+    void emptyFileLoadsWithoutMessage()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("five.qif"))});
+        w.Browse({Loading(QStringLiteral("empty.ofx"))});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Rows(), 0);
+        QCOMPARE(w.Window->transactions.size(), size_t(0));
+        QCOMPARE(w.Window->meSource->Lines(), QStringList());
+    }
+
+    void eightBitFileKeepsItsTextAndSign()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("windows-1252-accents-en-dash.qif"))});
+        QCOMPARE(w.Rows(), 1);
+        QCOMPARE(w.Cell(0, QStringLiteral("Payee")), QStringLiteral(u"Caf\u00E9 M\u00FCller"));
+        QCOMPARE(w.Cell(0, QStringLiteral("Memo")), QStringLiteral(u"Cr\u00E8me br\u00FBl\u00E9e \u2013 dessert"));
+        QCOMPARE(w.Cell(0, QStringLiteral("Amount")), QStringLiteral("-12.50"));
+        QCOMPARE(w.Cell(0, QStringLiteral("Withdrawal")), QStringLiteral("12.50"));
+        QCOMPARE(w.Window->meSource->Lines().at(2), QStringLiteral(u"PCaf\u00E9 M\u00FCller"));
+    }
+
+    void utf16FileWithByteOrderMark()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("utf16le-bom.qif"))});
+        QCOMPARE(Column(w, QStringLiteral("Payee")),
+                 (QStringList{QStringLiteral(u"Z\u00FCrich Caf\u00E9"), QStringLiteral(u"\u0391\u03B8\u03AE\u03BD\u03B1 Market")}));
+        QCOMPARE(Column(w, QStringLiteral("Amount")), (QStringList{"-7.25", "19.99"}));
+        QCOMPARE(w.Window->meSource->Lines().first(), QStringLiteral("!Type:Bank"));
+    }
+
+    // A file deleted between the dialog and its load: both messages, and what
+    // the earlier file of the same browse loaded stays.
+    void deletedFileGivesBothMessagesAndChangesNothingElse()
+    {
+        WindowUnderTest w;
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("gone.qif"));
+        const QString five = Loading(QStringLiteral("five.qif"));
+        w.Browse({five, gone});
+        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + gone}));
+        QCOMPARE(w.Window->edFileName->text(), gone);
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->transactions.size(), size_t(5));
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(five));
+    }
+
+    void unreadableFileGivesOnlyTheLoadMessage()
+    {
+        WindowUnderTest w;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.qif")));
+        const QString folder = dir.filePath(QStringLiteral("folder.qif"));
+        w.Browse({folder});
+        QCOMPARE(w.Services.Messages, QStringList{kCouldNot + folder});
+    }
+
+    void cancelKeepsTheList()
+    {
+        WindowUnderTest w;
+        const QString five = Loading(QStringLiteral("five.qif"));
+        w.Browse({five});
+        w.Browse({});
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->transactions.size(), size_t(5));
+        QCOMPARE(w.Window->edFileName->text(), five);
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(five));
+    }
+
+    void nextBrowseStartsAnewList()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("five.qif"))});
+        w.Browse({FixturePath(QStringLiteral("qif/bank.qif"))});
+        QCOMPARE(w.Rows(), 3);
+        QCOMPARE(w.Cell(0, QStringLiteral("Payee")), QStringLiteral("City Water"));
+    }
+
+    void encodingChangeReloadsOnlyTheNamedFile()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("five.qif")), FixturePath(QStringLiteral("qif/bank.qif"))});
+        QCOMPARE(w.Rows(), 8);
+        w.Window->cbEncoding->setCurrentIndex(1);
+        QCOMPARE(w.Rows(), 3);
+        QCOMPARE(w.Cell(0, QStringLiteral("Payee")), QStringLiteral("City Water"));
+
+        w.Window->edFileName->clear();
+        w.Window->cbOFXEncoding->setCurrentIndex(2);
+        QCOMPARE(w.Rows(), 3);
+    }
+
+    void fileNoReaderChoosesShowsOnlyItsSource()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("five.qif")), Loading(QStringLiteral("not-a-statement.txt"))});
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->meSource->Lines(), (QStringList{"Just a note,", "not a statement."}));
+        QCOMPARE(w.Services.Messages, QStringList());
+    }
+
+    void qifDateOrderComesFromTheOptionBox_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("M/D/Y") << 0 << "2024-03-04";
+        QTest::newRow("D/M/Y") << 1 << "2024-04-03";
+    }
+    void qifDateOrderComesFromTheOptionBox()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, date);
+        WindowUnderTest w;
+        w.Window->cbQIFDateFormat->setCurrentIndex(index);
+        w.Browse({Loading(QStringLiteral("five.qif"))});
+        QCOMPARE(w.Cell(0, QStringLiteral("Date")), date);
+    }
+
+    void categoryListIsDiscarded()
+    {
+        WindowUnderTest w;
+        w.Browse({FixturePath(QStringLiteral("qif/categories-memorized.qif"))});
+        QVERIFY(w.Rows() > 0);
+        for (const QString &payee : Column(w, QStringLiteral("Payee"))) QVERIFY(!payee.isEmpty());
+        QVERIFY(!Column(w, QStringLiteral("Payee")).contains(QStringLiteral("Power Co")));
+    }
+
+    void securityDetailsAreCompletedByName()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("securities-listed-after.qif"))});
+        QCOMPARE(Column(w, QStringLiteral("Security Name")), (QStringList{"Acme Corp", "Treasury Fund"}));
+        QCOMPARE(Column(w, QStringLiteral("Ticker")), (QStringList{"ACME", "TRFX"}));
+    }
+
+    void resetCallbackMovesToTheNextDateOrderAndClears_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("M/D/Y to D/M/Y") << 0 << 1;
+        QTest::newRow("Y/M/D wraps to M/D/Y") << 2 << 0;
+        QTest::newRow("no entry becomes M/D/Y") << -1 << 0;
+    }
+    void resetCallbackMovesToTheNextDateOrderAndClears()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("five.qif"))});
+        w.Window->cbQIFDateFormat->setCurrentIndex(before);
+        w.Window->ChangeDateFormat();
+        QCOMPARE(w.Window->cbQIFDateFormat->currentIndex(), after);
+        QCOMPARE(w.Rows(), 0);
+        QCOMPARE(w.Window->transactions.size(), size_t(0));
+    }
+
+    void progressNeverStopsARead()
+    {
+        WindowUnderTest w;
+        for (int mode : {0, 1, 2, 7})
+            for (int progress : {-1, 0, 1000000}) QVERIFY(w.Window->LoadingProgress(mode, progress));
+    }
+
+    void clearingKeepsTheModelConsistent()
+    {
+        WindowUnderTest w;
+        QAbstractItemModelTester tester(w.Window->grTransactions->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        w.Browse({Loading(QStringLiteral("five.qif"))});
+        w.Window->ClearListView();
+        QCOMPARE(w.Rows(), 0);
+        QCOMPARE(w.Window->transactions.size(), size_t(0));
+        QCOMPARE(w.Window->mappedAccounts.size(), size_t(0));
+    }
+};
+
+QTEST_MAIN(TestLoading)
+#include "test_loading.moc"

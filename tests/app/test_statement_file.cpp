@@ -1,0 +1,137 @@
+// Reading statement files into lines: the Unicode reading, the 8-bit
+// fallbacks, line ends, and files that cannot be read.
+#include "loading/statement_file.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(TStatementReading)
+
+namespace {
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return QString();
+    return path;
+}
+
+QByteArray Utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out.append(littleEndian ? lo : hi);
+        out.append(littleEndian ? hi : lo);
+    }
+    return out;
+}
+} // namespace
+
+class TestStatementFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<TStatementReading>("reading");
+        const auto U = TStatementReading::Unicode;
+        const auto E = TStatementReading::EightBit;
+        const auto W = TStatementReading::WholeEightBit;
+
+        QTest::newRow("plain ASCII") << QByteArray("a\nb") << QStringList{"a", "b"} << U;
+        QTest::newRow("UTF-8 without mark") << QByteArray("Caf\xC3\xA9\r\n") << QStringList{u"Caf\u00E9"_qs} << U;
+        QTest::newRow("UTF-8 mark is not text") << QByteArray("\xEF\xBB\xBFx\ny") << QStringList{"x", "y"} << U;
+        QTest::newRow("UTF-16 LE with mark") << Utf16(u"Z\u00FCrich\r\n\u0391\r\n"_qs, true)
+                                             << QStringList{u"Z\u00FCrich"_qs, u"\u0391"_qs} << U;
+        QTest::newRow("UTF-16 BE with mark") << Utf16(u"a\rb"_qs, false) << QStringList{"a", "b"} << U;
+        QTest::newRow("Windows-1252 accents and en dash")
+            << QByteArray("Cr\xE8me \x96 T\x96" "5\r\n") << QStringList{u"Cr\u00E8me \u2013 T\u2013" "5"_qs} << E;
+        QTest::newRow("undefined Windows-1252 byte keeps its code point")
+            << QByteArray("a\x81") << QStringList{u"a\u0081"_qs} << E;
+        QTest::newRow("mark with broken UTF-8 falls back whole")
+            << QByteArray("\xEF\xBB\xBFok\n\xC3(") << QStringList{u"\u00EF\u00BB\u00BFok"_qs, u"\u00C3("_qs} << E;
+        QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QStringList{u"\u00C0\u00AF"_qs} << E;
+        QTest::newRow("encoded surrogate is not UTF-8")
+            << QByteArray("\xED\xA0\x80") << QStringList{u"\u00ED\u00A0\u20AC"_qs} << E;
+        QTest::newRow("sequence cut by a line break") << QByteArray("\xE2\n\x82\xAC")
+                                                      << QStringList{u"\u00E2"_qs, u"\u201A\u00AC"_qs} << E;
+        QTest::newRow("UTF-16 cut in its last unit") << QByteArray("\xFF\xFE" "a", 3)
+                                                    << QStringList{u"\u00FF\u00FEa"_qs} << E;
+        QTest::newRow("UTF-16 lone surrogate is kept") << QByteArray("\xFF\xFE\x00\xD8", 4)
+                                                      << QStringList{QString(QChar(0xD800))} << U;
+        QTest::newRow("old Mac line ends") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"} << U;
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << U;
+        QTest::newRow("empty lines kept, last break gives none")
+            << QByteArray("\n\na\r\n\r\n") << QStringList{"", "", "a", ""} << U;
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << U;
+        QTest::newRow("empty file takes the third reading") << QByteArray() << QStringList{} << W;
+        QTest::newRow("only a mark takes the third reading")
+            << QByteArray("\xEF\xBB\xBF") << QStringList{u"\u00EF\u00BB\u00BF"_qs} << W;
+        QTest::newRow("NUL bytes are text") << QByteArray("a\0b", 3) << QStringList{QString::fromUtf16(u"a\u0000b", 3)} << U;
+    }
+    void readings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(TStatementReading, reading);
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, QStringLiteral("statement.qif"), bytes);
+        QVERIFY(!path.isEmpty());
+
+        QStringList got{QStringLiteral("stale")};
+        TStatementReading used = TStatementReading::None;
+        QVERIFY(ReadStatementFile(path, got, &used));
+        QCOMPARE(got, lines);
+        QCOMPARE(used, reading);
+    }
+
+    void unreadable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe must not block") << "fifo";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("no read permission") << "unreadable";
+    }
+    void unreadable()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("statement.ofx"));
+        if (kind == u"folder") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("statement.ofx")));
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"device") {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == u"unreadable") {
+            QVERIFY(!WriteFile(dir, QStringLiteral("statement.ofx"), "<OFX>").isEmpty());
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly)) QSKIP("running with rights that read any file");
+        }
+        QStringList lines{QStringLiteral("stale")};
+        TStatementReading used = TStatementReading::Unicode;
+        QVERIFY(!ReadStatementFile(path, lines, &used));
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(used, TStatementReading::None);
+    }
+
+    // A large file with CR-only line ends: the line search must not go back
+    // to the start of the rest of the file for every line.
+    void crOnlyLinesStayLinear()
+    {
+        const QByteArray bytes = QByteArray("x\r").repeated(2'000'000);
+        QStringList lines;
+        QVERIFY(DecodeUnicodeLines(bytes, lines));
+        QCOMPARE(lines.size(), qsizetype(2'000'000));
+        QCOMPARE(DecodeEightBitLines(bytes).size(), qsizetype(2'000'000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatementFile)
+#include "test_statement_file.moc"

@@ -1,0 +1,154 @@
+// Runs the program as main() does, on a real (virtual) X screen, and plays
+// the user: the open dialog that the program shows by itself on its first
+// idle pass gets the statement files typed into its file-name box and
+// Return; once the grid is filled, the screen's picture of the window is
+// saved, the Source tab is clicked and photographed too, and the window is
+// closed as the user would close it.
+//
+// Usage: e2e_load_files OUTPUT_FOLDER ROWS FILE...
+// ROWS is the number of transactions the files hold together. Exit status 0
+// when every check held and both pictures were saved.
+#include "mainwindow.h"
+#include "program.h"
+#include "source/source_memo.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+struct Plan {
+    QString Output;
+    int Rows = 0;
+    QStringList Files;
+};
+
+// Lives as a child of the window, so it goes before the application does.
+class Driver : public QObject {
+public:
+    Driver(TfmMain &window, Plan plan) : QObject(&window), FWindow(window), FPlan(std::move(plan))
+    {
+        // Whatever happens, the run ends.
+        QTimer::singleShot(60000, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
+        Poll([this] { return AnswerDialog(); });
+    }
+
+private:
+    // Calls step every 100 ms until it returns true.
+    void Poll(const std::function<bool()> &step)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, step] {
+            if (step()) timer->deleteLater();
+        });
+        timer->start(100);
+    }
+
+    bool AnswerDialog()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return false;
+        if (dialog->windowTitle() != u"Please select a bank file to convert") {
+            Fail(QStringLiteral("unexpected dialog title: ") + dialog->windowTitle());
+            return true;
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            Fail(QStringLiteral("the dialog has no file-name box"));
+            return true;
+        }
+        // Typed after the dialog's own event loop has started.
+        QTimer::singleShot(0, name, [this, name] {
+            name->setFocus();
+            QStringList quoted;
+            for (const QString &file : FPlan.Files) quoted << u'"' + file + u'"';
+            QTest::keyClicks(name, quoted.join(u' '));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Poll([this] { return CheckGrid(); });
+        return true;
+    }
+
+    bool CheckGrid()
+    {
+        if (QApplication::activeModalWidget()) return false;
+        const int rows = FWindow.grTransactions->model()->rowCount();
+        if (rows != FPlan.Rows) {
+            Fail(QStringLiteral("the grid shows %1 rows, not %2").arg(rows).arg(FPlan.Rows));
+            return true;
+        }
+        if (FWindow.edFileName->text() != FPlan.Files.last()) {
+            Fail(QStringLiteral("the file-name box shows ") + FWindow.edFileName->text());
+            return true;
+        }
+        QTimer::singleShot(500, this, [this] {
+            if (!Save(QStringLiteral("grid.png"))) return;
+            QTabBar *tabs = FWindow.tcMain->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FWindow.tcMain->indexOf(FWindow.tsSource)).center());
+            QTimer::singleShot(500, this, [this] { CheckSource(); });
+        });
+        return true;
+    }
+
+    void CheckSource()
+    {
+        if (FWindow.tcMain->currentWidget() != FWindow.tsSource || !FWindow.meSource->isVisible()) {
+            Fail(QStringLiteral("the Source tab did not open"));
+            return;
+        }
+        if (FWindow.meSource->Lines().isEmpty()) {
+            Fail(QStringLiteral("the Source tab is empty"));
+            return;
+        }
+        if (!Save(QStringLiteral("source.png"))) return;
+        std::printf("grid and source pictures saved in %s\n", qPrintable(FPlan.Output));
+        FWindow.close();
+        QApplication::exit(0);
+    }
+
+    bool Save(const QString &name)
+    {
+        QScreen *screen = FWindow.screen();
+        const QImage image = screen ? screen->grabWindow(FWindow.winId()).toImage() : QImage();
+        const QString path = FPlan.Output + u'/' + name;
+        if (image.isNull() || !image.save(path)) {
+            Fail(QStringLiteral("could not save ") + path);
+            return false;
+        }
+        return true;
+    }
+
+    void Fail(const QString &why)
+    {
+        std::fprintf(stderr, "e2e: %s\n", qPrintable(why));
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        QApplication::exit(1);
+    }
+
+    TfmMain &FWindow;
+    Plan FPlan;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ROWS FILE...\n", argv[0]);
+        return 2;
+    }
+    Plan plan;
+    plan.Output = QString::fromLocal8Bit(argv[1]);
+    plan.Rows = std::atoi(argv[2]);
+    for (int i = 3; i < argc; ++i) plan.Files << QString::fromLocal8Bit(argv[i]);
+    int programArgc = 1;
+    return RunProgram(programArgc, argv, [&plan](TfmMain &w) { new Driver(w, plan); });
+}

@@ -1,0 +1,14 @@
+# Sourced by the end-to-end scripts: a throw-away home for one run of the
+# program on a virtual X screen, removed when the script ends, and a settings
+# file in which the install notice counts as sent, so the program reaches no
+# network. Sets $scratch and $settings. Without xvfb-run the test is skipped.
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home/Downloads" "$scratch/config/Quillmarsh" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+settings="$XDG_CONFIG_HOME/Quillmarsh/Corvanet.ini"
+printf '[main]\ninstalled=45292\n' > "$settings"
