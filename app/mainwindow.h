@@ -165,6 +165,10 @@ private:
     void CreateMenu();
     void CreateOptionHolders();
     void ConnectHandlers();
+    // Connects a control's signal to a handler that runs through Guard with
+    // the control as its sender.
+    template <typename Control, typename Signal>
+    void Bind(Control *control, Signal signal, void (TfmMain::*handler)(QObject *));
     void EstablishVisibleSet();
     void ReadOptions();
     void ReadGeometry();
@@ -177,6 +181,12 @@ private:
     TTransactionGridModel *FGridModel = nullptr;
     bool FIdleQueued = false;
 };
+
+template <typename Control, typename Signal>
+void TfmMain::Bind(Control *control, Signal signal, void (TfmMain::*handler)(QObject *))
+{
+    connect(control, signal, this, [this, control, handler] { Guard([=, this] { (this->*handler)(control); }); });
+}
 
 // The window the program runs; set by main while the window exists.
 extern TfmMain *fmMain;

@@ -18,33 +18,20 @@
 
 void TfmMain::ConnectHandlers()
 {
-    const auto onClick = [this](QPushButton *button, void (TfmMain::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { Guard([=, this] { (this->*handler)(button); }); });
-    };
-    const auto onTrigger = [this](QAction *action, void (TfmMain::*handler)(QObject *)) {
-        connect(action, &QAction::triggered, this, [this, action, handler] { Guard([=, this] { (this->*handler)(action); }); });
-    };
-    const auto onCheck = [this](QCheckBox *box, void (TfmMain::*handler)(QObject *)) {
-        connect(box, &QCheckBox::toggled, this, [this, box, handler] { Guard([=, this] { (this->*handler)(box); }); });
-    };
-    const auto onChoice = [this](QComboBox *box, void (TfmMain::*handler)(QObject *)) {
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box, handler] { Guard([=, this] { (this->*handler)(box); }); });
-    };
-
-    onClick(btBrowse, &TfmMain::btBrowseClick);
-    onClick(btPrint, &TfmMain::btPrintClick);
-    onClick(btSave, &TfmMain::btSaveClick);
-    onClick(btChangeAmountSign, &TfmMain::btChangeAmountSignClick);
-    onClick(btCopy, &TfmMain::btCopyClick);
-    onTrigger(MenuItem5, &TfmMain::MenuItem5Click);
-    onTrigger(MenuItem6, &TfmMain::MenuItem6Click);
-    onTrigger(MenuItem2, &TfmMain::MenuItem2Click);
-    onChoice(cbSourceCSVPDFDateFormat, &TfmMain::cbSourceCSVPDFDateFormatChange);
-    onChoice(cbEncoding, &TfmMain::cbEncodingChange);
-    onChoice(cbOFXEncoding, &TfmMain::cbEncodingChange);
-    onCheck(ckSwitchPayeeMemo, &TfmMain::ckSwitchPayeeMemoChange);
-    onCheck(ckOFXDuplicatePayeeMemo, &TfmMain::ckOFXDuplicatePayeeMemoChange);
-    connect(ckProcessAsIs, &QCheckBox::clicked, this, [this] { Guard([this] { ckProcessAsIsClick(ckProcessAsIs); }); });
+    Bind(btBrowse, &QPushButton::clicked, &TfmMain::btBrowseClick);
+    Bind(btPrint, &QPushButton::clicked, &TfmMain::btPrintClick);
+    Bind(btSave, &QPushButton::clicked, &TfmMain::btSaveClick);
+    Bind(btChangeAmountSign, &QPushButton::clicked, &TfmMain::btChangeAmountSignClick);
+    Bind(btCopy, &QPushButton::clicked, &TfmMain::btCopyClick);
+    Bind(MenuItem5, &QAction::triggered, &TfmMain::MenuItem5Click);
+    Bind(MenuItem6, &QAction::triggered, &TfmMain::MenuItem6Click);
+    Bind(MenuItem2, &QAction::triggered, &TfmMain::MenuItem2Click);
+    Bind(cbSourceCSVPDFDateFormat, &QComboBox::currentIndexChanged, &TfmMain::cbSourceCSVPDFDateFormatChange);
+    Bind(cbEncoding, &QComboBox::currentIndexChanged, &TfmMain::cbEncodingChange);
+    Bind(cbOFXEncoding, &QComboBox::currentIndexChanged, &TfmMain::cbEncodingChange);
+    Bind(ckSwitchPayeeMemo, &QCheckBox::toggled, &TfmMain::ckSwitchPayeeMemoChange);
+    Bind(ckOFXDuplicatePayeeMemo, &QCheckBox::toggled, &TfmMain::ckOFXDuplicatePayeeMemoChange);
+    Bind(ckProcessAsIs, &QCheckBox::clicked, &TfmMain::ckProcessAsIsClick);
 }
 
 void TfmMain::MenuItem5Click(QObject *) { btBrowseClick(btBrowse); }

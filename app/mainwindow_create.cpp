@@ -57,5 +57,5 @@ void TfmMain::FormCreate(QObject *)
     ReadGeometry();
 
     FirstTime = true;
-    connect(edDefaultYear, &QSpinBox::valueChanged, this, [this] { Guard([this] { edDefaultYearChange(edDefaultYear); }); });
+    Bind(edDefaultYear, &QSpinBox::valueChanged, &TfmMain::edDefaultYearChange);
 }

@@ -24,7 +24,7 @@ QString OneLine(QString text)
     return text;
 }
 
-QString ListSection(const QString &key) { return QStringLiteral("main_") + key; }
+QString ListSection(const QString &key) { return QStringLiteral("main_") + OneLine(key); }
 } // namespace
 
 TStorage::TStorage() = default;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 void TDesktopServices::ShowMessage(const QString &text)
@@ -16,7 +17,9 @@ void TDesktopServices::ShowMessage(const QString &text)
 
 bool TDesktopServices::Execute(TFileDialog &dialog)
 {
-    QFileDialog box(FParent, dialog.Title, dialog.InitialDir);
+    // A folder that does not exist would be taken for a file name.
+    const QString folder = QFileInfo(dialog.InitialDir).isDir() ? dialog.InitialDir : QString();
+    QFileDialog box(FParent, dialog.Title, folder);
     box.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = QtNameFilters(dialog.Filter);
     box.setNameFilters(filters);

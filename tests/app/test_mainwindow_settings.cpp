@@ -1,0 +1,266 @@
+// The main window's persistence: the first-start marker and notice, options
+// and geometry read at creation and written at close, and a settings file
+// that cannot be written.
+#include "platform/folders.h"
+#include "rtl/datetime.h"
+#include "rules/date_helper.h"
+#include "site_config.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+QPoint CentredAtDesignSize()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return area.center() - QPoint(812 / 2, 539 / 2);
+}
+
+QString CountryShown(const TfmMain &w)
+{
+    return w.rbCanada->isChecked() ? "rbCanada" : w.rbOtherCountry->isChecked() ? "rbOtherCountry" : "rbUS";
+}
+} // namespace
+
+class TestMainWindowSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartSendsTheNoticeOnce()
+    {
+        WindowScope scope;
+        TDateHelper::SetPreferredDateFormat("dd.MM.yyyy");
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(services.Notices, (QList<QStringList>{{siteconfig::kInstallNoticeURL, "Corvanet", "3.0.0.1"}}));
+        // The marker is on disk before the notice goes out.
+        const QString today = QString::number(qint64(std::floor(rtl::Today())));
+        QCOMPARE(scope.Value("installed"), today);
+        QCOMPARE(w->OpenDialog1->InitialDir, GetDownloadsFolder());
+        QCOMPARE(w->pos(), CentredAtDesignSize());
+        QCOMPARE(w->cbQIFDateFormat->currentText(), QString("D/M/Y"));
+        CloseAndDestroy(w);
+
+        w = std::make_unique<TfmMain>(services);
+        QCOMPARE(services.Notices.size(), 1);
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("installed"), today);
+        QCOMPARE(services.Messages, QStringList());
+    }
+
+    void closeWritesEverySettingInOrder()
+    {
+        WindowScope scope;
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        const QPoint pos = w->pos();
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Keys(), (QStringList{"installed", "loadpath", "savepath", "qifdateformat", "formleft", "formtop",
+                                            "formwidth", "formheight", "Maximized", "firstrowheader", "OpenAfterSave",
+                                            "generateuniquereferences", "switchpayeedescription", "nobodydetection",
+                                            "country"}));
+        QStringList values;
+        for (const QString &key : scope.Keys().mid(1)) values << scope.Value(key);
+        QCOMPARE(values, (QStringList{"", "", "0", QString::number(pos.x()),
+                                      QString::number(pos.y()), "812", "539", "0", "1", "1", "1", "0", "0", "USA"}));
+        QVERIFY(scope.SettingsBytes().startsWith("\xEF\xBB\xBF[main]\n"));
+    }
+
+    void qifDateFormat_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("index");
+        QTest::newRow("1 selects D/M/Y") << QByteArray("qifdateformat=1\n") << 1;
+        QTest::newRow("2 selects Y/M/D") << QByteArray("qifdateformat=2\n") << 2;
+        QTest::newRow("7 selects the first entry") << QByteArray("qifdateformat=7\n") << 0;
+        QTest::newRow("-5 selects the first entry") << QByteArray("qifdateformat=-5\n") << 0;
+        QTest::newRow("abc selects the preferred order") << QByteArray("qifdateformat=abc\n") << 2;
+        QTest::newRow("-1 selects the preferred order") << QByteArray("qifdateformat=-1\n") << 2;
+        QTest::newRow("absent selects the preferred order") << QByteArray() << 2;
+        QTest::newRow("hexadecimal text is an integer") << QByteArray("qifdateformat=$1\n") << 1;
+    }
+    void qifDateFormat()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, index);
+        WindowScope scope;
+        TDateHelper::SetPreferredDateFormat("Y/M/D");
+        scope.Preset("installed=1\n" + stored);
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(w->cbQIFDateFormat->currentIndex(), index);
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("qifdateformat"), QString::number(index));
+    }
+
+    void country_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Canada") << QByteArray("country=Canada\n") << "rbCanada" << "Canada";
+        QTest::newRow("Other") << QByteArray("country=Other\n") << "rbOtherCountry" << "Other";
+        QTest::newRow("USA") << QByteArray("country=USA\n") << "rbUS" << "USA";
+        QTest::newRow("letter case counts") << QByteArray("country=canada\n") << "rbUS" << "USA";
+        QTest::newRow("unknown text") << QByteArray("country=Mexico\n") << "rbUS" << "USA";
+        QTest::newRow("absent") << QByteArray() << "rbUS" << "USA";
+    }
+    void country()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, selected);
+        QFETCH(QString, written);
+        WindowScope scope;
+        scope.Preset("installed=1\n" + stored);
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(CountryShown(*w), selected);
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("country"), written);
+    }
+
+    void checkBoxesKeepTheirStateWhenAbsent()
+    {
+        WindowScope scope;
+        scope.Preset("installed=1\nfirstrowheader=0\nnobodydetection=1\ngenerateuniquereferences=yes\n"
+                     "switchpayeedescription=2\n");
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(w->ckFirstRowColumnNames->isChecked(), false);
+        QCOMPARE(w->ckOpenAfterSave->isChecked(), true);
+        QCOMPARE(w->ckProcessAsIs->isChecked(), true);
+        QCOMPARE(w->ckGenerateUniqueReferences->isChecked(), true);
+        QCOMPARE(w->ckSwitchPayeeMemo->isChecked(), true);
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("firstrowheader") + scope.Value("OpenAfterSave") + scope.Value("nobodydetection") +
+                     scope.Value("generateuniquereferences") + scope.Value("switchpayeedescription"),
+                 QString("01111"));
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QRect>("expected"); // null: centred at the design size
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("stored geometry restored")
+            << QByteArray("formwidth=500\nformheight=300\nformleft=40\nformtop=50\n") << QRect(40, 50, 500, 300) << false;
+        QTest::newRow("width 0 ignores the other keys")
+            << QByteArray("formwidth=0\nformheight=300\nformleft=40\nformtop=50\n") << QRect() << false;
+        QTest::newRow("off every screen is centred")
+            << QByteArray("formwidth=500\nformheight=300\nformleft=9000\nformtop=9000\n") << QRect() << false;
+        QTest::newRow("negative size is centred")
+            << QByteArray("formwidth=-500\nformheight=300\nformleft=40\nformtop=50\n") << QRect() << false;
+        QTest::newRow("missing height keeps the current one")
+            << QByteArray("formwidth=600\nformleft=10\nformtop=20\n") << QRect(10, 20, 600, 539) << false;
+        QTest::newRow("maximized") << QByteArray("Maximized=1\n") << QRect() << true;
+    }
+    void geometry()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QRect, expected);
+        QFETCH(bool, maximized);
+        WindowScope scope;
+        scope.Preset("installed=1\n" + stored);
+        FakeServices services;
+        TfmMain w(services);
+        QCOMPARE(w.isMaximized(), maximized);
+        if (maximized) return;
+        if (expected.isNull()) expected = QRect(CentredAtDesignSize(), QSize(812, 539));
+        QCOMPARE(QRect(w.pos(), w.size()), expected);
+    }
+
+    // Where the dialogs start and what the close stores as their file names.
+    void dialogPaths_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("openFolder");
+        QTest::addColumn<QString>("loadpath");
+        QTest::addColumn<QString>("savepath");
+        QTest::newRow("cancelled open keeps only the file name")
+            << QByteArray("loadpath=/data/in/stmt.qfx\n") << "cancel" << "/data/in/" << "stmt.qfx" << "";
+        QTest::newRow("bare file name starts in the default folder")
+            << QByteArray("loadpath=stmt.qfx\n") << "cancel" << "" << "stmt.qfx" << "";
+        QTest::newRow("confirmed open stores the first file")
+            << QByteArray("loadpath=/data/in/stmt.qfx\n") << "open" << "/data/in/" << "/picked/a.qfx" << "";
+        QTest::newRow("cancelled save stores the proposed name")
+            << QByteArray("savepath=/out/old.PDF\n") << "cancel-save" << "downloads" << "" << "statement.PDF";
+        QTest::newRow("confirmed save stores the full name")
+            << QByteArray() << "save" << "downloads" << "" << "/out/chosen.PDF";
+    }
+    void dialogPaths()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, action);
+        QFETCH(QString, openFolder);
+        QFETCH(QString, loadpath);
+        QFETCH(QString, savepath);
+        WindowScope scope;
+        scope.Preset("installed=1\n" + stored);
+        FakeServices services;
+        services.Answer = [&](TFileDialog &d) {
+            if (action == "open" && d.Kind == TFileDialog::TKind::Open) {
+                d.Files = {"/picked/a.qfx", "/picked/b.qfx"};
+                d.FileName = d.Files.first();
+                return true;
+            }
+            if (action == "save" && d.Kind == TFileDialog::TKind::Save) {
+                d.FileName = "/out/chosen.PDF";
+                return true;
+            }
+            return false;
+        };
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(w->OpenDialog1->InitialDir, openFolder == "downloads" ? GetDownloadsFolder() : openFolder);
+        w->AppIdle(w.get());
+        if (action.contains("save")) {
+            w->edFileName->setText("/in/statement.qfx");
+            w->btSaveClick(w->btSave);
+        }
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("loadpath"), loadpath);
+        QCOMPARE(scope.Value("savepath"), savepath);
+    }
+
+    void savePathPresetsTheSaveDialog()
+    {
+        WindowScope scope;
+        scope.Preset("installed=1\nsavepath=/out/old.PDF\n");
+        FakeServices services;
+        TfmMain w(services);
+        QCOMPARE(w.SaveDialog1->InitialDir, QString("/out/"));
+        QCOMPARE(w.SaveDialog1->FileName, QString("old.PDF"));
+    }
+
+    // A settings file that cannot be written does not stop the window from
+    // starting or closing; the user hears of it once.
+    void unwritableSettingsFile()
+    {
+        WindowScope scope;
+        {
+            QFile blocker(scope.ConfigFolder() + "/Quillmarsh");
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        QCOMPARE(services.Messages.size(), 1);
+        QVERIFY2(services.Messages[0].startsWith("Cannot create file \"" + scope.SettingsFile() + "\". "),
+                 qPrintable(services.Messages[0]));
+        QCOMPARE(services.Notices.size(), 1);
+        QCOMPARE(w->windowTitle(), QString("Corvanet (3.0.0.1)"));
+        w->rbCanada->setChecked(true);
+        CloseAndDestroy(w);
+        QCOMPARE(services.Messages.size(), 1);
+        QCOMPARE(Storage().ReadString("country", ""), QString("Canada"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "test_mainwindow_settings.moc"

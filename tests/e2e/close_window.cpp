@@ -1,0 +1,66 @@
+// Asks a top-level X window to close, as a window manager's close button
+// would: a WM_DELETE_WINDOW message to the first window whose title starts
+// with the given text. Usage: close_window TITLE-START
+// Exit status 0 when a window was asked, 1 when none has such a title.
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return atom;
+}
+
+std::string Title(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
+{
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+    std::string title;
+    if (r && r->format == 8)
+        title.assign(static_cast<const char *>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+    std::free(r);
+    return title;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) return 2;
+    const std::string wanted = argv[1];
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) return 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t netName = Atom(c, "_NET_WM_NAME");
+    const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = Atom(c, "WM_DELETE_WINDOW");
+
+    int status = 1;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && status != 0; ++i) {
+            std::string title = Title(c, children[i], netName);
+            if (title.empty()) title = Title(c, children[i], XCB_ATOM_WM_NAME);
+            if (title.compare(0, wanted.size(), wanted) != 0) continue;
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = children[i];
+            event.type = protocols;
+            event.data.data32[0] = deleteWindow;
+            event.data.data32[1] = XCB_CURRENT_TIME;
+            xcb_send_event(c, 0, children[i], XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+            xcb_flush(c);
+            status = 0;
+        }
+        std::free(tree);
+    }
+    xcb_disconnect(c);
+    return status;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X screen (xvfb-run) with a settings
+# file that marks the install notice as sent, saves a picture of the screen
+# once the window has settled (the open dialog of the first idle pass over
+# it), and checks the program is still running. With a window closer it then
+# cancels the open dialog and closes the window, as a user would, and checks
+# that the program ends cleanly and its close wrote the settings; without
+# one it stops the program.
+# Usage: window_screenshot.sh PROGRAM GRABBER OUTPUT.png [CLOSER]
+set -eu
+exe=$1 grab=$2 out=$3 closer=${4:-}
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home/Downloads" "$scratch/config/Quillmarsh" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# Under the sanitizers the X and font libraries' own allocations at exit are
+# not ours to judge; memory errors still end the program.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+settings="$XDG_CONFIG_HOME/Quillmarsh/Corvanet.ini"
+# The install notice counts as sent, so the program reaches no network.
+printf '[main]\ninstalled=45292\n' > "$settings"
+
+mkdir -p "$(dirname "$out")"
+rm -f "$out"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  exe=$1 grab=$2 out=$3 closer=$4
+  "$exe" & pid=$!
+  "$grab" "$out" || { echo "no settled picture of the screen"; kill "$pid"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its picture was taken"; exit 1; }
+  if [ -z "$closer" ]; then kill "$pid"; wait "$pid" || true; exit 0; fi
+  # Cancel the open dialog of the first idle pass: ask until it is gone.
+  asked=0
+  for _ in $(seq 100); do
+    if "$closer" "Please select a bank file to convert"; then asked=1; elif [ "$asked" = 1 ]; then break; fi
+    sleep 0.2
+  done
+  [ "$asked" = 1 ] || { echo "no open dialog on the screen"; kill "$pid"; exit 1; }
+  # Close the window; ask again while the program still runs.
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    "$closer" "Corvanet (" || true
+    sleep 0.2
+  done
+  kill -0 "$pid" 2>/dev/null && { echo "the program did not end after its window closed"; kill "$pid"; exit 1; }
+  wait "$pid" || { echo "the program ended with status $?"; exit 1; }
+' _ "$exe" "$grab" "$out" "$closer"
+test -s "$out"
+echo "screenshot: $out"
+if [ -n "$closer" ]; then
+  for key in loadpath savepath qifdateformat formwidth Maximized country; do
+    grep -q "^$key=" "$settings" || { echo "the close did not write $key"; cat "$settings"; exit 1; }
+  done
+  grep -q '^installed=45292$' "$settings" || { echo "the first-start marker changed"; exit 1; }
+  echo "closed cleanly; settings written:"
+  cat "$settings"
+fi
