@@ -1,13 +1,15 @@
 // The OFX-family reader on generated statements of 10k, 100k and 1M
 // transactions, in both forms (many lines; one line). Reports MB of file text
 // per second and, for the read itself, the peak memory above the text per
-// transaction.
+// transaction; the scanner alone, and decoding plus line splitting, for
+// comparison.
 //
 //   bench_ofx_reader                      run the benchmarks
 //   bench_ofx_reader --write DIR          write the generated files (for peers_ofx.sh)
 //   bench_ofx_reader --read FILE...       read files as the program does, print counts
 #include "model/transaction.h"
 #include "modules.h"
+#include "ofx/scanner.h"
 #include "ofx_generator.h"
 #include "peak_memory.h"
 #include "reader/parser_helper.h"
@@ -90,6 +92,23 @@ void BM_ReadOfx(benchmark::State &state)
     state.counters["text_B/txn"] = double(bytes) / n;
 }
 
+// The scanner alone: lines to (tag, value) pairs, without the handler.
+void BM_ScanOfx(benchmark::State &state)
+{
+    const auto form = OfxForm(state.range(0));
+    const QByteArray file = GenerateOfx(int(state.range(1)), form);
+    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(file));
+    state.SetLabel(FormName(form));
+    for (auto _ : state) {
+        ofx::TScanner scanner(lines);
+        int64_t pairs = 0;
+        while (scanner.HasInput())
+            if (scanner.Step()) ++pairs;
+        benchmark::DoNotOptimize(pairs);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * file.size());
+}
+
 // What reading a file costs before the reader: decoding and splitting.
 void BM_DecodeAndSplit(benchmark::State &state)
 {
@@ -111,6 +130,7 @@ void Sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_ReadOfx)->Apply(Sizes)->MinTime(2.0);
+BENCHMARK(BM_ScanOfx)->Apply(Sizes)->MinTime(1.0);
 BENCHMARK(BM_DecodeAndSplit)->Apply(Sizes)->MinTime(1.0);
 
 int WriteFiles(const char *dir)

@@ -4,6 +4,7 @@
 # "ofx" package, and the npm package node-ofx-parser under node, installed
 # into a throw-away folder. Each figure is the best of three runs of a whole
 # process (start, read the file, parse) with its peak resident memory.
+# Ours is bench_ofx_reader --read: decode, split into lines, read, release.
 # Not run by CI. Usage: bash bench/peers_ofx.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,13 +32,15 @@ cmake --build "$root/build-bench" --target bench_ofx_reader >/dev/null
 ours="$root/build-bench/bench/bench_ofx_reader"
 "$ours" --write "$work"
 
-# best of three: "seconds peak_kB"
+# best of three: "seconds peak_kB"; a run over 10 s is not repeated
+# (ofxdump takes minutes on the 100k files)
 measure() {
   local best="" line
   for _ in 1 2 3; do
     /usr/bin/time -o "$work/time.txt" -f "%e %M" "$@" >/dev/null 2>&1
     line=$(tail -n 1 "$work/time.txt")
     if [ -z "$best" ] || awk -v a="${line%% *}" -v b="${best%% *}" 'BEGIN{exit !(a<b)}'; then best=$line; fi
+    awk -v a="${line%% *}" 'BEGIN{exit !(a>10)}' && break
   done
   echo "$best"
 }

@@ -1,5 +1,6 @@
 #include "ofx/ofx_parser.h"
 
+#include "rtl/locale.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 
@@ -22,24 +23,40 @@ int Piece(QStringView s, qsizetype index, qsizetype count)
     return value;
 }
 
+// The fraction from its "." on, read as a decimal number with the locale's
+// separator, in whole milliseconds (truncated); 0 when it does not read.
+int Milliseconds(QStringView fraction)
+{
+    bool digits = fraction.size() > 1;
+    for (qsizetype i = 1; digits && i < fraction.size(); ++i) digits = rtl::IsAsciiDigit(fraction[i]);
+    if (digits) {
+        // The usual ".000": the first three digits are the milliseconds.
+        if (rtl::FormatSettings().DecimalSeparator != u'.') return 0;
+        int ms = 0;
+        for (qsizetype i = 1; i <= 3; ++i) ms = ms * 10 + (i < fraction.size() ? fraction[i].unicode() - '0' : 0);
+        return ms;
+    }
+    double value;
+    if (!rtl::TryStrToFloat(fraction, value)) return 0;
+    // Written in decimal: keep 0.123 from becoming 122.99999 milliseconds.
+    const double ms = std::trunc(value * 1000 + 1e-7);
+    return (ms >= -1e9 && ms <= 1e9) ? int(ms) : -1;
+}
+
 } // namespace
 
 rtl::TDateTime TOFXParser::OFXStrToDate(const QString &s)
 {
     QStringView d(s);
-    const qsizetype zone = d.indexOf(u'[');
-    if (zone >= 0) d = d.left(zone);
+    qsizetype zone = 0;
+    while (zone < d.size() && d[zone] != u'[') ++zone;
+    d = d.left(zone);
 
     int msec = 0;
-    const qsizetype dot = d.indexOf(u'.');
-    if (dot >= 0) {
-        double fraction;
-        if (rtl::TryStrToFloat(d.mid(dot), fraction)) {
-            // The fraction is written in decimal; keep 0.123 from becoming
-            // 122.99999 milliseconds.
-            const double ms = std::trunc(fraction * 1000 + 1e-7);
-            msec = (ms >= -1e9 && ms <= 1e9) ? int(ms) : -1;
-        }
+    qsizetype dot = 0;
+    while (dot < d.size() && d[dot] != u'.') ++dot;
+    if (dot < d.size()) {
+        msec = Milliseconds(d.mid(dot));
         d = d.left(dot);
     }
 

@@ -25,12 +25,14 @@
 // Not supported: entities other than "&amp;", character references, XML
 // attributes, CDATA, and any schema or nesting check.
 #include "model/callbacks.h"
+#include "ofx/ofx_writer.h"
 #include "rtl/datetime.h"
 
 #include <QString>
 #include <QStringList>
 
-class TOFXParser {
+// The writer's operations are reachable through the reader's class too.
+class TOFXParser : public TOFXWriter {
 public:
     TOFXParser() = delete;
 

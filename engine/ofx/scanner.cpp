@@ -20,14 +20,6 @@ uint32_t TagHash(QStringView tag)
     return h;
 }
 
-QStringView TrimView(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= 0x20) ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20) --e;
-    return s.mid(b, e - b);
-}
-
 bool TScanner::Step()
 {
     if (FOff >= Text().size() && !TakeLine()) return false;
@@ -118,8 +110,11 @@ void TScanner::SetTag(QStringView raw)
 bool TScanner::NextLineStartsTag() const
 {
     if (!FStarted || FNext >= FLines.size()) return false;
-    const QStringView next = TrimView(FLines.at(FNext));
-    return !next.isEmpty() && next.front() == u'<';
+    const QString &next = FLines.at(FNext);
+    const QChar *d = next.constData();
+    qsizetype i = 0;
+    while (i < next.size() && d[i].unicode() <= 0x20) ++i;
+    return i < next.size() && d[i] == u'<';
 }
 
 bool TScanner::TakeLine()

@@ -73,7 +73,14 @@ private:
 };
 
 // Text without the characters <= U+0020 at both ends.
-QStringView TrimView(QStringView s);
+inline QStringView TrimView(QStringView s)
+{
+    const char16_t *d = s.utf16();
+    qsizetype b = 0, e = s.size();
+    while (b < e && d[b] <= 0x20) ++b;
+    while (e > b && d[e - 1] <= 0x20) --e;
+    return s.mid(b, e - b);
+}
 
 // The hash the tag table is keyed by (FNV-1a over the UTF-16 code units).
 constexpr uint32_t TagHashStep(uint32_t h, char16_t c) { return (h ^ c) * 16777619u; }

@@ -15,12 +15,14 @@
 // account; an unassigned ViewCategoryCallback discards the category.
 // ResetCallback is never called: the text is read once.
 #include "model/callbacks.h"
+#include "qif/qif_writer.h"
 #include "rules/payee_memo.h"
 
 #include <QString>
 #include <QStringList>
 
-class TQIFParser {
+// The writer's operations are reachable through the reader's class too.
+class TQIFParser : public TQIFWriter {
 public:
     TQIFParser() = delete;
 

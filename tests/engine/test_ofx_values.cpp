@@ -21,6 +21,9 @@ private slots:
             << comma << "20240105123045.250[-5:EST]" << "2024-01-05 12:30:45.000";
         QTest::newRow("fraction written with three decimals stays exact")
             << point << "20240105000000.123" << "2024-01-05 00:00:00.123";
+        QTest::newRow("one fraction digit is tenths") << point << "20240105000000.5" << "2024-01-05 00:00:00.500";
+        QTest::newRow("fraction beyond milliseconds is cut")
+            << point << "20240105000000.2509" << "2024-01-05 00:00:00.250";
         QTest::newRow("zone without fraction") << point << "20240105120000[0:GMT]" << "2024-01-05 12:00:00.000";
         QTest::newRow("hours and minutes only") << point << "202401051230" << "2024-01-05 12:30:00.000";
         QTest::newRow("30 February") << point << "20240230" << "-";
