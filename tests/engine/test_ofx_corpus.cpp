@@ -41,19 +41,16 @@ bool Covered(const QString &file)
 
 class TestOfxCorpus : public QObject {
     Q_OBJECT
-    std::unique_ptr<LocaleScope> FLocale;
-    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<EngineTestScope> FScope;
 
 private slots:
     void init()
     {
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
-        FEngine = std::make_unique<EngineScope>();
+        FScope = std::make_unique<EngineTestScope>(u'.');
     }
     void cleanup()
     {
-        FEngine.reset();
-        FLocale.reset();
+        FScope.reset();
     }
 
     void corpusIsThere()

@@ -29,8 +29,7 @@ QString DescribeAccounts(const std::vector<std::unique_ptr<TParsedTransaction>> 
 
 class TestQifFixtures : public QObject {
     Q_OBJECT
-    std::unique_ptr<LocaleScope> FLocale;
-    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<EngineTestScope> FScope;
     std::unique_ptr<DeliveryLog> FLog;
 
     int ReadFixture(const QString &name)
@@ -45,15 +44,13 @@ class TestQifFixtures : public QObject {
 private slots:
     void init()
     {
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.', 2024));
-        FEngine = std::make_unique<EngineScope>();
+        FScope = std::make_unique<EngineTestScope>(u'.', 2024);
         FLog = std::make_unique<DeliveryLog>();
     }
     void cleanup()
     {
         FLog.reset();
-        FEngine.reset();
-        FLocale.reset();
+        FScope.reset();
     }
 
     void files_data()

@@ -13,8 +13,7 @@
 
 class TestQifReader : public QObject {
     Q_OBJECT
-    std::unique_ptr<LocaleScope> FLocale;
-    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<EngineTestScope> FScope;
     std::unique_ptr<DeliveryLog> FLog;
 
     int Read(const QStringList &lines, const QString &order = QStringLiteral("m/d/y"))
@@ -27,15 +26,13 @@ class TestQifReader : public QObject {
 private slots:
     void init()
     {
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.', 2024));
-        FEngine = std::make_unique<EngineScope>();
+        FScope = std::make_unique<EngineTestScope>(u'.', 2024);
         FLog = std::make_unique<DeliveryLog>();
     }
     void cleanup()
     {
         FLog.reset();
-        FEngine.reset();
-        FLocale.reset();
+        FScope.reset();
     }
 
     void records_data()

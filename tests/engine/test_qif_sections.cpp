@@ -10,8 +10,7 @@
 
 class TestQifSections : public QObject {
     Q_OBJECT
-    std::unique_ptr<LocaleScope> FLocale;
-    std::unique_ptr<EngineScope> FEngine;
+    std::unique_ptr<EngineTestScope> FScope;
     std::unique_ptr<DeliveryLog> FLog;
 
     int Read(const QStringList &lines, bool withCategories = true, bool withMemorized = true,
@@ -28,15 +27,13 @@ class TestQifSections : public QObject {
 private slots:
     void init()
     {
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.', 2024));
-        FEngine = std::make_unique<EngineScope>();
+        FScope = std::make_unique<EngineTestScope>(u'.', 2024);
         FLog = std::make_unique<DeliveryLog>();
     }
     void cleanup()
     {
         FLog.reset();
-        FEngine.reset();
-        FLocale.reset();
+        FScope.reset();
     }
 
     void textWithoutHeaderIsOneAccount()

@@ -70,20 +70,17 @@ QStringList Document(const QString &target)
 
 class TestQifWriterTransaction : public QObject {
     Q_OBJECT
-    std::unique_ptr<EngineScope> FEngine;
-    std::unique_ptr<LocaleScope> FLocale;
+    std::unique_ptr<EngineTestScope> FScope;
     TParsedAccount *FAccount = nullptr;
 private slots:
     void init()
     {
-        FEngine = std::make_unique<EngineScope>();
-        FLocale = std::make_unique<LocaleScope>(LocaleScope::Settings(u'.'));
+        FScope = std::make_unique<EngineTestScope>(u'.');
         FAccount = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
     }
     void cleanup()
     {
-        FLocale.reset();
-        FEngine.reset();
+        FScope.reset();
     }
 
     void goldenDocuments_data()

@@ -26,6 +26,17 @@ private:
     rtl::TFormatSettings FSaved;
 };
 
+// A pinned locale ("C"-like, with the given decimal separator and current
+// year) and the engine's modules started, for the life of one test function.
+class EngineTestScope {
+public:
+    explicit EngineTestScope(QChar decimalSeparator = u'.', int currentYear = 2024)
+        : FLocale(LocaleScope::Settings(decimalSeparator, currentYear)) {}
+private:
+    LocaleScope FLocale; // set before the engine starts, restored after it stops
+    EngineScope FEngine;
+};
+
 QString FixturePath(const QString &name);
 QString CorpusPath(const QString &relative);
 // The file's text decoded as the program decodes statement files, split into lines.
