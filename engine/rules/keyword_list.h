@@ -10,6 +10,8 @@
 // ones a tested text loses in NormaliseForMatch, so such a keyword never passes.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 class KeywordList {
 public:
@@ -19,11 +21,11 @@ public:
     // Whether NormaliseForMatch(s) passes one of the keywords (see Passes).
     bool Matches(const QString &s, bool HasToBeExact, bool HastoStartWith) const;
     // Same for a text already normalised by the caller.
-    bool MatchesNormalised(const QString &normalised, bool HasToBeExact, bool HastoStartWith) const;
+    bool MatchesNormalised(QStringView normalised, bool HasToBeExact, bool HastoStartWith) const;
 
     // Exact mode: the keyword equals the text. Otherwise the keyword is not
     // empty, occurs in the text and, with HastoStartWith, begins it.
-    static bool Passes(const QString &keyword, const QString &text, bool HasToBeExact, bool HastoStartWith);
+    static bool Passes(QStringView keyword, QStringView text, bool HasToBeExact, bool HastoStartWith);
 
 private:
     QStringList FKeywords;
@@ -33,3 +35,18 @@ private:
 // currency characters removed, "payment s" (any case) turned into
 // "payment_s", spaces removed, full upper-casing.
 QString NormaliseForMatch(const QString &s);
+
+// NormaliseForMatch(s) held by the caller: a short ASCII text (the usual
+// payee or memo) is normalised into inline storage without touching the heap.
+class NormalisedForMatch {
+public:
+    explicit NormalisedForMatch(QStringView s);
+    NormalisedForMatch(const NormalisedForMatch &) = delete;
+    NormalisedForMatch &operator=(const NormalisedForMatch &) = delete;
+    QStringView View() const;
+
+private:
+    QVarLengthArray<char16_t, 128> FAscii;
+    QString FOther;
+    bool FIsAscii = true;
+};
