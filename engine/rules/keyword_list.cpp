@@ -109,6 +109,23 @@ KeywordList::KeywordList(const QString &MatchesAsString, const QString &ExtraVal
     FKeywords = SplitCommaText(text);
     const QString extra = rtl::UpperLocale(ExtraValue);
     if (!extra.isEmpty() && !FKeywords.contains(extra, Qt::CaseInsensitive)) FKeywords.append(extra);
+    for (const QString &keyword : FKeywords)
+        if (!keyword.isEmpty() && keyword.at(0).unicode() < 0x80) FFirstAscii[keyword.at(0).unicode()] = true;
+}
+
+bool KeywordList::NoneCanStart(QStringView s) const
+{
+    // Normalising drops characters and spaces and upper-cases the rest; the
+    // "payment s" rewrite keeps its first letter. So an ASCII first kept
+    // character becomes the normalised text's first character as it is,
+    // upper-cased.
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || IsDroppedForMatch(u)) continue;
+        if (u >= 0x80) return false;
+        return !FFirstAscii[UpperAsciiChar(u)];
+    }
+    return false;
 }
 
 bool KeywordList::Passes(QStringView keyword, QStringView text, bool HasToBeExact, bool HastoStartWith)
@@ -120,13 +137,19 @@ bool KeywordList::Passes(QStringView keyword, QStringView text, bool HasToBeExac
 
 bool KeywordList::MatchesNormalised(QStringView normalised, bool HasToBeExact, bool HastoStartWith) const
 {
-    for (const QString &keyword : FKeywords)
+    // Exact or at the start: a keyword whose first character differs cannot
+    // pass, and that is told without a call.
+    const bool atStart = (HasToBeExact || HastoStartWith) && !normalised.isEmpty();
+    for (const QString &keyword : FKeywords) {
+        if (atStart && !keyword.isEmpty() && keyword.at(0) != normalised.at(0)) continue;
         if (Passes(keyword, normalised, HasToBeExact, HastoStartWith)) return true;
+    }
     return false;
 }
 
 bool KeywordList::Matches(const QString &s, bool HasToBeExact, bool HastoStartWith) const
 {
     if (FKeywords.isEmpty()) return false;
+    if ((HasToBeExact || HastoStartWith) && NoneCanStart(s)) return false;
     return MatchesNormalised(NormalisedForMatch(s).View(), HasToBeExact, HastoStartWith);
 }

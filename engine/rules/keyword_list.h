@@ -28,7 +28,13 @@ public:
     static bool Passes(QStringView keyword, QStringView text, bool HasToBeExact, bool HastoStartWith);
 
 private:
+    // Whether no keyword can begin the normalised form of s, judged from its
+    // first kept character alone (false when that cannot be told cheaply).
+    bool NoneCanStart(QStringView s) const;
+
     QStringList FKeywords;
+    // The ASCII characters some keyword begins with.
+    bool FFirstAscii[128] = {};
 };
 
 // The common form a tested text is brought to: sixteen punctuation and

@@ -69,6 +69,30 @@ private slots:
         }
     }
 
+    void matchesAtTheStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("leading punctuation and spaces skipped") << " ($) pos purchase 0412" << false << true;
+        QTest::newRow("lower-case first letter") << "bill payment" << true << true;
+        QTest::newRow("no keyword starts with the letter") << "coffee corner" << false << false;
+        QTest::newRow("right letter, wrong keyword") << "pos refund" << false << false;
+        QTest::newRow("dotless i raised to I") << QString(QChar(0x0131)) + "ncoming wire transfer" << false << true;
+        QTest::newRow("euro sign dropped before the letter") << QString(QChar(0x20AC)) + " bill payment" << true << true;
+        QTest::newRow("only dropped characters") << " .$ " << false << false;
+        QTest::newRow("payment s rewrite at the start") << "payment s" << false << true;
+    }
+    void matchesAtTheStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, exact);
+        QFETCH(bool, expected);
+        const KeywordList list(QStringLiteral(R"("POS PURCHASE","BILL PAYMENT","INCOMING WIRE TRANSFER","PAYMENT_S")"));
+        QCOMPARE(list.Matches(text, exact, true), expected);
+        QCOMPARE(list.MatchesNormalised(NormaliseForMatch(text), exact, true), expected);
+    }
+
     void longTextNeedsNoInlineRoom()
     {
         const QString text = QString(5000, u'a') + QStringLiteral(" payment s");
