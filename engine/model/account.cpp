@@ -113,13 +113,18 @@ void TParsedAccount::RefreshMinMaxDate()
 
 void TParsedAccount::CountDate(TDateTime d, int delta)
 {
-    auto it = FDateCounts.find(d);
+    auto it = FLastDate != FDateCounts.end() && FLastDate->first == d ? FLastDate : FDateCounts.find(d);
     if (it == FDateCounts.end()) {
-        if (delta > 0) FDateCounts.emplace(d, delta);
+        if (delta > 0) FLastDate = FDateCounts.emplace(d, delta).first;
         return;
     }
     it->second += delta;
-    if (it->second <= 0) FDateCounts.erase(it);
+    if (it->second <= 0) {
+        FDateCounts.erase(it);
+        FLastDate = FDateCounts.end();
+    } else {
+        FLastDate = it;
+    }
 }
 
 void TParsedAccount::DateChanged(TParsedTransaction *T, TDateTime oldDate)

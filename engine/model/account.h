@@ -118,6 +118,9 @@ private:
     // How many listed transactions carry each date: recomputing the date range
     // reads the ends of this map instead of walking the list.
     std::map<TDateTime, int> FDateCounts;
+    // The entry counted last: statements list many transactions per day, so
+    // most counts go to the same date as the one before.
+    std::map<TDateTime, int>::iterator FLastDate = FDateCounts.end();
 };
 
 // The process-wide account registry, in creation order; nullptr outside

@@ -39,7 +39,10 @@ const KeywordList &CardPayment()
 // Every run of spaces becomes one space.
 QString CollapseSpaces(const QString &s)
 {
-    if (!s.contains(QLatin1String("  "))) return s;
+    bool pair = false;
+    for (qsizetype i = 1; i < s.size() && !pair; ++i)
+        pair = s[i] == u' ' && s[i - 1] == u' ';
+    if (!pair) return s;
     QString r;
     r.reserve(s.size());
     for (const QChar c : s)
@@ -53,7 +56,8 @@ QString CollapseSpaces(const QString &s)
 // the touched and has-memo marks stay as they were.
 void TParsedTransaction::EnhanceMemo()
 {
-    const QString payee = NormaliseForMatch(FPayee);
+    const NormalisedForMatch normalised(FPayee);
+    const QStringView payee = normalised.View();
     if (GenericPayees().MatchesNormalised(payee, true, true)) {
         FPayee = FMemo;
     } else if (GenericPayees().MatchesNormalised(payee, false, true) && !FMemo.isEmpty() && FPayee != FMemo) {

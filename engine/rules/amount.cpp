@@ -1,5 +1,7 @@
 #include "rules/amount.h"
 
+#include "rules/amount_paths.h"
+
 #include "rtl/locale.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
@@ -66,7 +68,7 @@ void ToLocaleNotation(QString &s, QChar decimal)
 
 } // namespace
 
-bool TryConvertAmount(const QString &text, double &value, bool aStrict)
+bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict)
 {
     value = 0;
     const QChar decimal = rtl::FormatSettings().DecimalSeparator;
@@ -116,6 +118,15 @@ bool TryConvertAmount(const QString &text, double &value, bool aStrict)
     if (parentheses && v > 0) v = -v;
     value = v;
     return true;
+}
+
+bool TryConvertAmount(const QString &text, double &value, bool aStrict)
+{
+    // Nearly every amount in a statement is plain digits; the chain of edits
+    // would leave such a text as it is.
+    bool converted = false;
+    if (ReadPlainAmount(text, rtl::FormatSettings().DecimalSeparator, value, converted)) return converted;
+    return TryConvertAmountSteps(text, value, aStrict);
 }
 
 double ConvertAmount(const QString &text)

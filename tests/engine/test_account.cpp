@@ -3,6 +3,9 @@
 #include "model/transaction.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <random>
+#include <vector>
 
 class TestAccount : public QObject {
     Q_OBJECT
@@ -182,6 +185,56 @@ private slots:
         delete t2;
         QCOMPARE(a->MinDate(), 200.0);
         QCOMPARE(a->MaxDate(), 200.0);
+    }
+
+    void dateRangeAfterEachRelease_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("moveDates");
+        QTest::newRow("released first to last") << 0 << false;
+        QTest::newRow("released last to first") << 1 << false;
+        QTest::newRow("released in random order") << 2 << false;
+        QTest::newRow("random order, dates moved on the way") << 2 << true;
+    }
+    void dateRangeAfterEachRelease()
+    {
+        // Runs of equal dates (as statements list them), an undated one and a
+        // negative one among them; the range is checked against the remaining
+        // transactions after every release.
+        QFETCH(int, order);
+        QFETCH(bool, moveDates);
+        auto *a = new TParsedAccount("f.ofx");
+        std::mt19937 rng(42u);
+        std::vector<TParsedTransaction *> items;
+        for (int day = 0; day < 60; ++day)
+            for (int k = 0; k < 1 + day % 4; ++k) {
+                auto *t = new TParsedTransaction(a);
+                const double date = day == 7 ? 0 : day == 13 ? -5 : 40000 + (day * 37) % 60;
+                if (date != 0) t->SetDate(date);
+                items.push_back(t);
+            }
+        if (order == 1) std::reverse(items.begin(), items.end());
+        if (order == 2) std::shuffle(items.begin(), items.end(), rng);
+
+        auto expectRange = [&](size_t from) {
+            double lo = 0, hi = 0;
+            for (size_t i = from; i < items.size(); ++i) {
+                const double d = items[i]->Date();
+                if (d != 0 && (d < lo || lo == 0)) lo = d;
+                if (d > hi) hi = d;
+            }
+            QCOMPARE(a->MinDate(), lo);
+            QCOMPARE(a->MaxDate(), hi);
+        };
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            // Only transactions still listed are moved.
+            if (const size_t j = i + 1 + i % 7; moveDates && i % 5 == 0 && j < items.size()) {
+                items[j]->SetDate(39990 + double(i % 11));
+                a->RefreshMinMaxDate();
+            }
+            delete items[i];
+            expectRange(i + 1);
+        }
     }
 
     void dateChangeOnlyWidensUntilRefresh()
