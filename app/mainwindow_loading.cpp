@@ -29,9 +29,10 @@ void TfmMain::LoadFile(const QString &aFileName)
     if (!QFileInfo::exists(aFileName))
         FServices.ShowMessage(QStringLiteral("Please rename the file, so it does not have accented characters."));
 
-    // The lines live only for this load (also when the engine throws); the
-    // Source tab keeps a shared copy of the list, not of the text.
-    QStringList lines;
+    // The lines are views into one decoded text, kept alive here for the
+    // engine's read (also when the engine throws) and by the Source tab for as
+    // long as it shows them; the engine copies what it keeps.
+    TStatementLines lines;
     if (!ReadStatementFile(aFileName, lines)) {
         FServices.ShowMessage(QStringLiteral("Could not load file ") + aFileName);
         return;
@@ -39,7 +40,7 @@ void TfmMain::LoadFile(const QString &aFileName)
     meSource->SetLines(lines);
 
     const int n = TParserHelper::GetImportTransactions(
-        lines, aFileName, TDateHelper::GetDateFormatByIndex(cbQIFDateFormat->currentIndex()),
+        lines.Lines(), aFileName, TDateHelper::GetDateFormatByIndex(cbQIFDateFormat->currentIndex()),
         [this](int mode, int progress) { return LoadingProgress(mode, progress); },
         [this](TParsedTransaction *T) { AddTransactionCallback(T); }, {}, {}, [this] { ChangeDateFormat(); },
         QString());

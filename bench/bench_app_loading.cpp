@@ -151,11 +151,11 @@ void Decoding(benchmark::State &state, Kind kind)
     ReadStatementBytes(path, bytes);
     qsizetype count = 0;
     for (auto _ : state) {
-        QStringList lines;
+        TStatementLines lines;
         DecodeUnicodeLines(bytes, lines);
         count = lines.size();
         state.PauseTiming();
-        lines = QStringList();
+        lines = TStatementLines();
         state.ResumeTiming();
     }
     Describe(state, path, count, 0);
@@ -164,7 +164,7 @@ void Decoding(benchmark::State &state, Kind kind)
 void SourceTab(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
-    QStringList lines;
+    TStatementLines lines;
     ReadStatementFile(path, lines);
     TSourceMemo *memo = TheProgram->Window->meSource;
     for (auto _ : state) {
@@ -180,13 +180,13 @@ void SourceTab(benchmark::State &state, Kind kind)
 void Engine(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
-    QStringList lines;
+    TStatementLines lines;
     ReadStatementFile(path, lines);
     TfmMain &w = *TheProgram->Window;
     size_t delivered = 0;
     for (auto _ : state) {
         TParserHelper::GetImportTransactions(
-            lines, path, QStringLiteral("m/d/y"), [&w](int mode, int progress) { return w.LoadingProgress(mode, progress); },
+            lines.Lines(), path, QStringLiteral("m/d/y"), [&w](int mode, int progress) { return w.LoadingProgress(mode, progress); },
             [&w](TParsedTransaction *T) { w.AddTransactionCallback(T); }, {}, {}, [&w] { w.ChangeDateFormat(); }, QString());
         w.PopulateMoreTransactionDetails();
         state.PauseTiming();

@@ -1,53 +1,14 @@
 #include "loading/statement_file.h"
 
 #include "rtl/encoding.h"
-#include "rtl/lines.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cstring>
+#include <utility>
 
 namespace {
-
-// Where the next byte c lies at or after from; end when there is none.
-const char *NextByte(const char *from, const char *end, char c)
-{
-    const void *hit = std::memchr(from, c, size_t(end - from));
-    return hit ? static_cast<const char *>(hit) : end;
-}
-
-// Calls take(line bytes) for every line of an 8-bit or UTF-8 buffer, with the
-// line rules of rtl::SplitLines; stops early when take returns false. The
-// next CR and the next LF are each searched for once per hit, so the whole
-// buffer is scanned in linear time whatever its line ends are.
-template <typename Take>
-bool ForEachByteLine(QByteArrayView bytes, Take take)
-{
-    if (bytes.isEmpty()) return true;
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    const char *nextCR = NextByte(p, end, '\r');
-    const char *nextLF = NextByte(p, end, '\n');
-    while (p < end) {
-        if (nextCR < p) nextCR = NextByte(p, end, '\r');
-        if (nextLF < p) nextLF = NextByte(p, end, '\n');
-        const char *brk = nextCR < nextLF ? nextCR : nextLF;
-        if (!take(QByteArrayView(p, brk - p))) return false;
-        if (brk == end) break;
-        p = brk + 1;
-        if (*brk == '\r' && p < end && *p == '\n') ++p;
-    }
-    return true;
-}
-
-// How many lines the buffer holds, so the list is allocated once.
-qsizetype CountByteLines(QByteArrayView bytes)
-{
-    qsizetype n = 0;
-    ForEachByteLine(bytes, [&n](QByteArrayView) { ++n; return true; });
-    return n;
-}
 
 bool HasPrefix(QByteArrayView bytes, const char *prefix, qsizetype n)
 {
@@ -61,31 +22,28 @@ bool IsAscii(QByteArrayView bytes)
     return any < 0x80;
 }
 
-bool DecodeUtf8Lines(QByteArrayView bytes, QStringList &lines)
+bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
 {
-    lines.reserve(CountByteLines(bytes));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    return ForEachByteLine(bytes, [&](QByteArrayView line) {
-        // Most statement lines are ASCII, which needs no decoder.
-        if (IsAscii(line)) {
-            lines.append(QString::fromLatin1(line));
-            return true;
-        }
-        QString text = decoder.decode(line);
-        if (decoder.hasError()) return false;
-        lines.append(std::move(text));
+    // Most statements are ASCII, which needs no decoder.
+    if (IsAscii(bytes)) {
+        lines = TStatementLines::Split(QString::fromLatin1(bytes));
         return true;
-    });
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return false;
+    lines = TStatementLines::Split(std::move(text));
+    return true;
 }
 
-bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, QStringList &lines)
+bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, TStatementLines &lines)
 {
     // A cut last code unit is as invalid as a broken surrogate pair.
     if (bytes.size() % 2 != 0) return false;
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return false;
-    lines = rtl::SplitLines(text);
+    lines = TStatementLines::Split(std::move(text));
     return true;
 }
 
@@ -105,9 +63,9 @@ bool ReadStatementBytes(const QString &fileName, QByteArray &bytes)
     return true;
 }
 
-bool DecodeUnicodeLines(QByteArrayView bytes, QStringList &lines)
+bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines)
 {
-    lines.clear();
+    lines = TStatementLines();
     bool ok = false;
     if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
         ok = DecodeUtf8Lines(bytes.sliced(3), lines);
@@ -117,25 +75,19 @@ bool DecodeUnicodeLines(QByteArrayView bytes, QStringList &lines)
         ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16BE, lines);
     else
         ok = DecodeUtf8Lines(bytes, lines);
-    if (!ok) lines.clear();
+    if (!ok) lines = TStatementLines();
     return ok;
 }
 
-QStringList DecodeEightBitLines(QByteArrayView bytes)
+TStatementLines DecodeEightBitLines(QByteArrayView bytes)
 {
-    QStringList lines;
-    lines.reserve(CountByteLines(bytes));
-    ForEachByteLine(bytes, [&lines](QByteArrayView line) {
-        // A view of the bytes, not a copy: the table decoder takes a QByteArray.
-        lines.append(rtl::DecodeWindows1252(QByteArray::fromRawData(line.data(), line.size())));
-        return true;
-    });
-    return lines;
+    // A view of the bytes, not a copy: the table decoder takes a QByteArray.
+    return TStatementLines::Split(rtl::DecodeWindows1252(QByteArray::fromRawData(bytes.data(), bytes.size())));
 }
 
-bool ReadStatementFile(const QString &fileName, QStringList &lines, TStatementReading *reading)
+bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading)
 {
-    lines.clear();
+    lines = TStatementLines();
     TStatementReading used = TStatementReading::None;
     QByteArray bytes;
     bool haveBytes = ReadStatementBytes(fileName, bytes);

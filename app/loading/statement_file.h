@@ -15,17 +15,18 @@
 // and reused by the later readings, and read afresh only when an earlier
 // attempt failed.
 //
-// Lines end at CRLF, LF or CR; a final break gives no empty last line. Each
-// line is decoded on its own straight from the bytes, so the whole text is
-// never held twice.
+// Lines end at CRLF, LF or CR; a final break gives no empty last line. The
+// text is decoded once as a whole and the lines are views into it (see
+// TStatementLines), so no line is allocated on its own.
 //
 // Only regular files are read (a symbolic link counts as its target): a
 // folder, a device or a pipe fails every reading, since reading a pipe or a
 // device may never end.
+#include "loading/statement_lines.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 enum class TStatementReading { None, Unicode, EightBit, WholeEightBit };
 
@@ -34,10 +35,10 @@ bool ReadStatementBytes(const QString &fileName, QByteArray &bytes);
 
 // The first reading on bytes already read: false when the bytes are not valid
 // in the encoding the byte-order mark (or its absence) gives.
-bool DecodeUnicodeLines(QByteArrayView bytes, QStringList &lines);
+bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines);
 // The 8-bit readings on bytes already read.
-QStringList DecodeEightBitLines(QByteArrayView bytes);
+TStatementLines DecodeEightBitLines(QByteArrayView bytes);
 
 // Every reading in turn. False when the last reading could not read the file
 // (lines then empty); reading tells which reading gave the lines.
-bool ReadStatementFile(const QString &fileName, QStringList &lines, TStatementReading *reading = nullptr);
+bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading = nullptr);

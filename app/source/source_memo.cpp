@@ -36,9 +36,11 @@ TSourceMemo::TSourceMemo(QWidget *parent) : QAbstractScrollArea(parent)
     Relayout(true);
 }
 
-void TSourceMemo::SetLines(const QStringList &lines)
+void TSourceMemo::SetLines(const TStatementLines &lines)
 {
-    FLines = lines;
+    // The new list before the new text: the old list never outlives its text.
+    FLines = lines.Lines();
+    FShown = lines;
     FLongestLine = 0;
     for (const QString &line : FLines) FLongestLine = qMax(FLongestLine, line.size());
     FAnchor = FCursor = TPos();

@@ -1,7 +1,7 @@
 #pragma once
 // A read-only memo for the raw lines of a statement file, built for files of
-// millions of lines: it keeps the list of lines it is given (a shared copy,
-// no text is copied) and draws only the rows on screen, so showing a file
+// millions of lines: it keeps the lines it is given (a shared copy of the
+// lines and of the text they point into, nothing is copied) and draws only the rows on screen, so showing a file
 // costs one pass over the line lengths instead of a text document per line.
 //
 // What it offers: word wrap at the widget's width (on by default) or none
@@ -13,6 +13,7 @@
 // characters, not between words, and counts every UTF-16 code unit as one
 // character cell of the font's width; a control character (a tab too) is
 // drawn as one blank.
+#include "loading/statement_lines.h"
 #include "source/source_rows.h"
 
 #include <QAbstractScrollArea>
@@ -27,8 +28,10 @@ public:
 
     // Shows the lines, replacing what was shown; the selection is dropped
     // and the view goes back to the first line.
-    void SetLines(const QStringList &lines);
-    const QStringList &Lines() const { return FLines; }
+    void SetLines(const TStatementLines &lines);
+    void SetLines(const QStringList &lines) { SetLines(TStatementLines(lines)); }
+    // Valid while the memo keeps these lines (see TStatementLines).
+    const QStringList &Lines() const { return FShown.Lines(); }
 
     // The memo's text as one string: the lines joined with "\n".
     QString toPlainText() const;
@@ -77,7 +80,8 @@ private:
     TPos EndOfText() const;
     void DrawRow(QPainter &painter, qsizetype row, int y) const;
 
-    QStringList FLines;
+    TStatementLines FShown; // keeps the text FLines points into
+    QStringList FLines;     // FShown's list, shared
     TSourceRows FRows;
     QPlainTextEdit::LineWrapMode FWrapMode = QPlainTextEdit::WidgetWidth;
     qsizetype FLongestLine = 0;

@@ -81,10 +81,10 @@ private slots:
         const QString path = WriteFile(dir, QStringLiteral("statement.qif"), bytes);
         QVERIFY(!path.isEmpty());
 
-        QStringList got{QStringLiteral("stale")};
+        TStatementLines got(QStringList{QStringLiteral("stale")});
         TStatementReading used = TStatementReading::None;
         QVERIFY(ReadStatementFile(path, got, &used));
-        QCOMPARE(got, lines);
+        QCOMPARE(got.Lines(), lines);
         QCOMPARE(used, reading);
     }
 
@@ -114,10 +114,10 @@ private slots:
             QFile probe(path);
             if (probe.open(QIODevice::ReadOnly)) QSKIP("running with rights that read any file");
         }
-        QStringList lines{QStringLiteral("stale")};
+        TStatementLines lines(QStringList{QStringLiteral("stale")});
         TStatementReading used = TStatementReading::Unicode;
         QVERIFY(!ReadStatementFile(path, lines, &used));
-        QCOMPARE(lines, QStringList());
+        QCOMPARE(lines.Lines(), QStringList());
         QCOMPARE(used, TStatementReading::None);
     }
 
@@ -126,7 +126,7 @@ private slots:
     void crOnlyLinesStayLinear()
     {
         const QByteArray bytes = QByteArray("x\r").repeated(2'000'000);
-        QStringList lines;
+        TStatementLines lines;
         QVERIFY(DecodeUnicodeLines(bytes, lines));
         QCOMPARE(lines.size(), qsizetype(2'000'000));
         QCOMPARE(DecodeEightBitLines(bytes).size(), qsizetype(2'000'000));
