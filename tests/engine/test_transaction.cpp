@@ -86,6 +86,101 @@ private slots:
         QCOMPARE(t.Price(), 12.345678);
     }
 
+    // Every investment field starts empty, and setting one leaves the others
+    // (and the bank fields) alone.
+    void investmentFieldsKeptApart_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char *f : {"InvestmentAction", "RawInvestmentAction", "SecurityName", "SecurityID", "Ticker",
+                              "SecurityType", "OptionSellType", "OptionBuyType", "Price", "Quantity", "Commission",
+                              "AmountTransferred", "Fees", "Markup"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void investmentFieldsKeptApart()
+    {
+        QFETCH(QString, field);
+        using Text = const QString &(TParsedTransaction::*)() const;
+        using Number = double (TParsedTransaction::*)() const;
+        const QList<QPair<QString, Text>> texts = {
+            {"InvestmentAction", &TParsedTransaction::InvestmentAction},
+            {"RawInvestmentAction", &TParsedTransaction::RawInvestmentAction},
+            {"SecurityName", &TParsedTransaction::SecurityName},
+            {"SecurityID", &TParsedTransaction::SecurityID},
+            {"Ticker", &TParsedTransaction::Ticker},
+            {"SecurityType", &TParsedTransaction::SecurityType},
+            {"OptionSellType", &TParsedTransaction::OptionSellType},
+            {"OptionBuyType", &TParsedTransaction::OptionBuyType},
+        };
+        const QList<QPair<QString, Number>> numbers = {
+            {"Price", &TParsedTransaction::StoredPrice},
+            {"Quantity", &TParsedTransaction::Quantity},
+            {"Commission", &TParsedTransaction::Commission},
+            {"AmountTransferred", &TParsedTransaction::AmountTransferred},
+            {"Fees", &TParsedTransaction::Fees},
+            {"Markup", &TParsedTransaction::Markup},
+        };
+
+        TParsedTransaction t;
+        t.SetPayee("ACME");
+        t.SetAmount(-7);
+        for (const auto &[name, get] : texts) QCOMPARE((t.*get)(), QString());
+        for (const auto &[name, get] : numbers) QCOMPARE((t.*get)(), 0.0);
+        QCOMPARE(t.Price(), 0.0);
+
+        if (field == "InvestmentAction") t.SetInvestmentAction("value");
+        else if (field == "RawInvestmentAction") t.SetRawInvestmentAction("value");
+        else if (field == "SecurityName") t.SetSecurityName("value");
+        else if (field == "SecurityID") t.SetSecurityID("value");
+        else if (field == "Ticker") t.SetTicker("value");
+        else if (field == "SecurityType") t.SetSecurityType("value");
+        else if (field == "OptionSellType") t.SetOptionSellType("value");
+        else if (field == "OptionBuyType") t.SetOptionBuyType("value");
+        else if (field == "Price") t.SetPrice(2.5);
+        else if (field == "Quantity") t.SetQuantity(2.5);
+        else if (field == "Commission") t.SetCommission(2.5);
+        else if (field == "AmountTransferred") t.SetAmountTransferred(2.5);
+        else if (field == "Fees") t.SetFees(2.5);
+        else if (field == "Markup") t.SetMarkup(2.5);
+
+        for (const auto &[name, get] : texts) QCOMPARE((t.*get)(), name == field ? QString("value") : QString());
+        for (const auto &[name, get] : numbers) QCOMPARE((t.*get)(), name == field ? 2.5 : 0.0);
+        QCOMPARE(t.Payee(), QString("ACME"));
+        QCOMPARE(t.Amount(), -7.0);
+    }
+
+    // The marks share storage; each must move on its own.
+    void marksKeptApart_data()
+    {
+        QTest::addColumn<QString>("mark");
+        for (const char *m : {"SplitPart", "SplitParent", "IsAdjustment", "Billable", "HasCategory", "HasMemo",
+                              "HasAmount"})
+            QTest::newRow(m) << QString::fromLatin1(m);
+    }
+    void marksKeptApart()
+    {
+        QFETCH(QString, mark);
+        TParsedTransaction t;
+        if (mark == "SplitPart") t.SetSplitPart(true);
+        else if (mark == "SplitParent") t.SetSplitParent(true);
+        else if (mark == "IsAdjustment") t.SetIsAdjustment(true);
+        else if (mark == "Billable") t.SetBillable(true);
+        else if (mark == "HasCategory") t.SetRawCategory("Food");
+        else if (mark == "HasMemo") t.SetMemo("m");
+        else if (mark == "HasAmount") t.SetAmountIn(1);
+        QCOMPARE(t.SplitPart(), mark == "SplitPart");
+        QCOMPARE(t.SplitParent(), mark == "SplitParent");
+        QCOMPARE(t.IsAdjustment(), mark == "IsAdjustment");
+        QCOMPARE(t.Billable(), mark == "Billable");
+        QCOMPARE(t.HasCategory(), mark == "HasCategory");
+        QCOMPARE(t.HasMemo(), mark == "HasMemo");
+        QCOMPARE(t.HasAmount(), mark == "HasAmount");
+        QVERIFY(t.isTouched());
+        t.SetNotTouched();
+        QVERIFY(!t.isTouched());
+        QCOMPARE(t.SplitPart(), mark == "SplitPart");
+        QCOMPARE(t.HasAmount(), mark == "HasAmount");
+    }
+
     void notesWithoutCategory_data()
     {
         QTest::addColumn<QString>("payee");
