@@ -99,51 +99,50 @@ private slots:
     void investmentFieldsKeptApart()
     {
         QFETCH(QString, field);
-        using Text = const QString &(TParsedTransaction::*)() const;
-        using Number = double (TParsedTransaction::*)() const;
-        const QList<QPair<QString, Text>> texts = {
-            {"InvestmentAction", &TParsedTransaction::InvestmentAction},
-            {"RawInvestmentAction", &TParsedTransaction::RawInvestmentAction},
-            {"SecurityName", &TParsedTransaction::SecurityName},
-            {"SecurityID", &TParsedTransaction::SecurityID},
-            {"Ticker", &TParsedTransaction::Ticker},
-            {"SecurityType", &TParsedTransaction::SecurityType},
-            {"OptionSellType", &TParsedTransaction::OptionSellType},
-            {"OptionBuyType", &TParsedTransaction::OptionBuyType},
+        using T = TParsedTransaction;
+        struct Text {
+            const char *name;
+            const QString &(T::*get)() const;
+            void (T::*set)(const QString &);
         };
-        const QList<QPair<QString, Number>> numbers = {
-            {"Price", &TParsedTransaction::StoredPrice},
-            {"Quantity", &TParsedTransaction::Quantity},
-            {"Commission", &TParsedTransaction::Commission},
-            {"AmountTransferred", &TParsedTransaction::AmountTransferred},
-            {"Fees", &TParsedTransaction::Fees},
-            {"Markup", &TParsedTransaction::Markup},
+        struct Number {
+            const char *name;
+            double (T::*get)() const;
+            void (T::*set)(double);
+        };
+        const Text texts[] = {
+            {"InvestmentAction", &T::InvestmentAction, &T::SetInvestmentAction},
+            {"RawInvestmentAction", &T::RawInvestmentAction, &T::SetRawInvestmentAction},
+            {"SecurityName", &T::SecurityName, &T::SetSecurityName},
+            {"SecurityID", &T::SecurityID, &T::SetSecurityID},
+            {"Ticker", &T::Ticker, &T::SetTicker},
+            {"SecurityType", &T::SecurityType, &T::SetSecurityType},
+            {"OptionSellType", &T::OptionSellType, &T::SetOptionSellType},
+            {"OptionBuyType", &T::OptionBuyType, &T::SetOptionBuyType},
+        };
+        const Number numbers[] = {
+            {"Price", &T::StoredPrice, &T::SetPrice},
+            {"Quantity", &T::Quantity, &T::SetQuantity},
+            {"Commission", &T::Commission, &T::SetCommission},
+            {"AmountTransferred", &T::AmountTransferred, &T::SetAmountTransferred},
+            {"Fees", &T::Fees, &T::SetFees},
+            {"Markup", &T::Markup, &T::SetMarkup},
         };
 
         TParsedTransaction t;
         t.SetPayee("ACME");
         t.SetAmount(-7);
-        for (const auto &[name, get] : texts) QCOMPARE((t.*get)(), QString());
-        for (const auto &[name, get] : numbers) QCOMPARE((t.*get)(), 0.0);
+        for (const Text &f : texts) QCOMPARE((t.*f.get)(), QString());
+        for (const Number &f : numbers) QCOMPARE((t.*f.get)(), 0.0);
         QCOMPARE(t.Price(), 0.0);
 
-        if (field == "InvestmentAction") t.SetInvestmentAction("value");
-        else if (field == "RawInvestmentAction") t.SetRawInvestmentAction("value");
-        else if (field == "SecurityName") t.SetSecurityName("value");
-        else if (field == "SecurityID") t.SetSecurityID("value");
-        else if (field == "Ticker") t.SetTicker("value");
-        else if (field == "SecurityType") t.SetSecurityType("value");
-        else if (field == "OptionSellType") t.SetOptionSellType("value");
-        else if (field == "OptionBuyType") t.SetOptionBuyType("value");
-        else if (field == "Price") t.SetPrice(2.5);
-        else if (field == "Quantity") t.SetQuantity(2.5);
-        else if (field == "Commission") t.SetCommission(2.5);
-        else if (field == "AmountTransferred") t.SetAmountTransferred(2.5);
-        else if (field == "Fees") t.SetFees(2.5);
-        else if (field == "Markup") t.SetMarkup(2.5);
+        for (const Text &f : texts)
+            if (field == f.name) (t.*f.set)("value");
+        for (const Number &f : numbers)
+            if (field == f.name) (t.*f.set)(2.5);
 
-        for (const auto &[name, get] : texts) QCOMPARE((t.*get)(), name == field ? QString("value") : QString());
-        for (const auto &[name, get] : numbers) QCOMPARE((t.*get)(), name == field ? 2.5 : 0.0);
+        for (const Text &f : texts) QCOMPARE((t.*f.get)(), field == f.name ? QString("value") : QString());
+        for (const Number &f : numbers) QCOMPARE((t.*f.get)(), field == f.name ? 2.5 : 0.0);
         QCOMPARE(t.Payee(), QString("ACME"));
         QCOMPARE(t.Amount(), -7.0);
     }
