@@ -82,7 +82,7 @@ double TParsedTransaction::Price() const
 double TParsedTransaction::SplitAmount() const
 {
     if (FSplitParent) return 0;
-    if (FSplitPart) return FSplitAmount;
+    if (FSplitPart) return FRare ? FRare->FSplitAmount : 0;
     return Amount();
 }
 

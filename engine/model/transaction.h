@@ -123,7 +123,7 @@ public:
     bool SplitParent() const { return FSplitParent; }
     void SetSplitParent(bool v) { FSplitParent = v; FTouched = true; }
     double SplitAmount() const;
-    void SetSplitAmount(double v) { FSplitAmount = v; FTouched = true; }
+    void SetSplitAmount(double v) { Rare().FSplitAmount = v; FTouched = true; }
     double Fees() const { return FInvest ? FInvest->FFees : 0; }
     void SetFees(double v) { Invest().FFees = v; FTouched = true; }
     double Markup() const { return FInvest ? FInvest->FMarkup : 0; }
@@ -195,8 +195,8 @@ public:
 
 private:
     friend class TParsedAccount;
-    // Texts few statements carry live apart, so a transaction without them
-    // does not pay for a dozen empty strings.
+    // Texts few statements carry, and the amount of a split part, live apart,
+    // so a transaction without them does not pay for a dozen empty strings.
     struct TRareFields {
         QString FRawClass;
         QString FParentClass;
@@ -207,6 +207,7 @@ private:
         QString FAddress;
         QString FReimbursed;
         QString FEntry;
+        double FSplitAmount = 0; // only split parts carry one
     };
     TRareFields &Rare()
     {
@@ -248,7 +249,6 @@ private:
     double FAmountIn = 0;
     double FAmountOut = 0;
     double FBalance = 0;
-    double FSplitAmount = 0;
     QString FRawCategory;
     QString FMemo;
     QString FPayee;

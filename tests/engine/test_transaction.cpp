@@ -237,6 +237,19 @@ private slots:
         QCOMPARE(plain.SplitAmount(), -4.0);
     }
 
+    // A split part counts only its own split amount, never its whole amount.
+    void splitPartWithoutSplitAmountCountsZero()
+    {
+        TParsedTransaction parent, part;
+        part.SetAmount(-3);
+        parent.AddSplitTransaction(&part);
+        QCOMPARE(part.SplitAmount(), 0.0);
+        QCOMPARE(parent.GetSplitAmounts(0), 0.0);
+        part.SetSplitAmount(-2.5);
+        QCOMPARE(parent.GetSplitAmounts(0), -2.5);
+        QCOMPARE(part.Amount(), -3.0);
+    }
+
     void touchedMarks()
     {
         TParsedTransaction t;
