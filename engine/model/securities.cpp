@@ -105,13 +105,13 @@ void RegisterSecurityLookup(const QString &name, const QString &ticker, const QS
 
 void TParsedTransaction::RegisterSecurityByName()
 {
-    const QString key = NameKey(FSecurityName);
+    const QString key = NameKey(SecurityName());
     if (key.isEmpty()) return;
     bool added = false;
     TSecurity *security = FindOrAdd(key, 1, kInternal, &added);
     if (added) {
-        security->Name = FSecurityName;
-        security->Ticker = FTicker;
+        security->Name = SecurityName();
+        security->Ticker = Ticker();
     } else {
         SetTicker(security->Ticker);
     }
@@ -124,23 +124,26 @@ void TParsedTransaction::RegisterSecurityByName()
 void TParsedTransaction::PopulateSecurityByName()
 {
     if (!SecurityListExists()) return;
-    if (FSecurityName.isEmpty()) {
-        FSecurityID.clear();
-        FSecurityType.clear();
+    if (SecurityName().isEmpty()) {
+        if (FInvest) {
+            FInvest->FSecurityID.clear();
+            FInvest->FSecurityType.clear();
+        }
         return;
     }
-    if (const TSecurity *security = FindInExistingList(NameKey(FSecurityName))) {
-        FSecurityID = security->ID;
-        FSecurityType = security->TypeID;
-        FTicker = security->Ticker;
+    if (const TSecurity *security = FindInExistingList(NameKey(SecurityName()))) {
+        TInvestmentFields &invest = Invest();
+        invest.FSecurityID = security->ID;
+        invest.FSecurityType = security->TypeID;
+        invest.FTicker = security->Ticker;
     }
 }
 
 void TParsedTransaction::PopulateSecurityById()
 {
-    if (!SecurityListExists() || FSecurityID.isEmpty()) return;
-    if (const TSecurity *security = FindInExistingList(FSecurityType + QLatin1Char(':') + FSecurityID)) {
-        FSecurityName = security->Name;
-        FTicker = security->Ticker;
+    if (!SecurityListExists() || SecurityID().isEmpty()) return;
+    if (const TSecurity *security = FindInExistingList(SecurityType() + QLatin1Char(':') + SecurityID())) {
+        FInvest->FSecurityName = security->Name;
+        FInvest->FTicker = security->Ticker;
     }
 }

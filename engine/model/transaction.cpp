@@ -54,7 +54,6 @@ void TParsedTransaction::SetDate(TDateTime v)
 void TParsedTransaction::SetRawCategory(const QString &v)
 {
     FRawCategory = v;
-    FRawJustCategory = v;
     FHasCategory = true;
     FTouched = true;
 }
@@ -72,17 +71,18 @@ void TParsedTransaction::SetAmount(double v)
 
 double TParsedTransaction::Price() const
 {
-    if (FPrice != 0) return FPrice;
+    if (!FInvest) return 0; // no quantity to divide by
+    if (FInvest->FPrice != 0) return FInvest->FPrice;
     const double amount = Amount();
-    if (FQuantity == 0 || amount == 0) return 0;
-    const double q = (std::fabs(amount) - std::fabs(FCommission)) / std::fabs(FQuantity);
+    if (FInvest->FQuantity == 0 || amount == 0) return 0;
+    const double q = (std::fabs(amount) - std::fabs(FInvest->FCommission)) / std::fabs(FInvest->FQuantity);
     return std::nearbyint(q * 10000.0) / 10000.0; // ties to even (default rounding mode)
 }
 
 double TParsedTransaction::SplitAmount() const
 {
     if (FSplitParent) return 0;
-    if (FSplitPart) return FSplitAmount;
+    if (FSplitPart) return FRare ? FRare->FSplitAmount : 0;
     return Amount();
 }
 

@@ -61,7 +61,8 @@ public:
     void SetParentClass(const QString &v) { Rare().FParentClass = v; FTouched = true; }
     const QString &IIFType() const { return FRare ? FRare->FIIFType : EmptyText(); }
     void SetIIFType(const QString &v) { Rare().FIIFType = v; FTouched = true; }
-    const QString &RawJustCategory() const { return FRawJustCategory; }
+    // The category text as read; kept equal to RawCategory.
+    const QString &RawJustCategory() const { return FRawCategory; }
     const QString &RawTag() const { return FRare ? FRare->FRawTag : EmptyText(); }
     void SetRawTag(const QString &v) { Rare().FRawTag = v; } // not marked touched
     const QString &Memo() const { return FMemo; }
@@ -89,27 +90,27 @@ public:
     void SetCleared(const QString &v) { FCleared = v; FTouched = true; }
     const QString &Reimbursed() const { return FRare ? FRare->FReimbursed : EmptyText(); }
     void SetReimbursed(const QString &v) { Rare().FReimbursed = v; FTouched = true; }
-    const QString &InvestmentAction() const { return FInvestmentAction; }
-    void SetInvestmentAction(const QString &v) { FInvestmentAction = v; FTouched = true; }
-    const QString &RawInvestmentAction() const { return FRare ? FRare->FRawInvestmentAction : EmptyText(); }
-    void SetRawInvestmentAction(const QString &v) { Rare().FRawInvestmentAction = v; } // not marked touched
-    const QString &SecurityName() const { return FSecurityName; }
-    void SetSecurityName(const QString &v) { FSecurityName = v; FTouched = true; }
-    const QString &SecurityID() const { return FSecurityID; }
-    void SetSecurityID(const QString &v) { FSecurityID = v; FTouched = true; }
-    const QString &Ticker() const { return FTicker; }
-    void SetTicker(const QString &v) { FTicker = v; FTouched = true; }
-    const QString &SecurityType() const { return FSecurityType; }
-    void SetSecurityType(const QString &v) { FSecurityType = v; FTouched = true; }
+    const QString &InvestmentAction() const { return FInvest ? FInvest->FInvestmentAction : EmptyText(); }
+    void SetInvestmentAction(const QString &v) { Invest().FInvestmentAction = v; FTouched = true; }
+    const QString &RawInvestmentAction() const { return FInvest ? FInvest->FRawInvestmentAction : EmptyText(); }
+    void SetRawInvestmentAction(const QString &v) { Invest().FRawInvestmentAction = v; } // not marked touched
+    const QString &SecurityName() const { return FInvest ? FInvest->FSecurityName : EmptyText(); }
+    void SetSecurityName(const QString &v) { Invest().FSecurityName = v; FTouched = true; }
+    const QString &SecurityID() const { return FInvest ? FInvest->FSecurityID : EmptyText(); }
+    void SetSecurityID(const QString &v) { Invest().FSecurityID = v; FTouched = true; }
+    const QString &Ticker() const { return FInvest ? FInvest->FTicker : EmptyText(); }
+    void SetTicker(const QString &v) { Invest().FTicker = v; FTouched = true; }
+    const QString &SecurityType() const { return FInvest ? FInvest->FSecurityType : EmptyText(); }
+    void SetSecurityType(const QString &v) { Invest().FSecurityType = v; FTouched = true; }
     double Price() const; // computed when no price was stored
-    void SetPrice(double v) { FPrice = v; FTouched = true; }
-    double StoredPrice() const { return FPrice; }
-    double Quantity() const { return FQuantity; }
-    void SetQuantity(double v) { FQuantity = v; FTouched = true; }
-    double Commission() const { return FCommission; }
-    void SetCommission(double v) { FCommission = v; FTouched = true; }
-    double AmountTransferred() const { return FAmountTransferred; }
-    void SetAmountTransferred(double v) { FAmountTransferred = v; FTouched = true; }
+    void SetPrice(double v) { Invest().FPrice = v; FTouched = true; }
+    double StoredPrice() const { return FInvest ? FInvest->FPrice : 0; }
+    double Quantity() const { return FInvest ? FInvest->FQuantity : 0; }
+    void SetQuantity(double v) { Invest().FQuantity = v; FTouched = true; }
+    double Commission() const { return FInvest ? FInvest->FCommission : 0; }
+    void SetCommission(double v) { Invest().FCommission = v; FTouched = true; }
+    double AmountTransferred() const { return FInvest ? FInvest->FAmountTransferred : 0; }
+    void SetAmountTransferred(double v) { Invest().FAmountTransferred = v; FTouched = true; }
     bool isTouched() const { return FTouched; }
     void SetTouched() { FTouched = true; }
     void SetNotTouched() { FTouched = false; }
@@ -122,15 +123,15 @@ public:
     bool SplitParent() const { return FSplitParent; }
     void SetSplitParent(bool v) { FSplitParent = v; FTouched = true; }
     double SplitAmount() const;
-    void SetSplitAmount(double v) { FSplitAmount = v; FTouched = true; }
-    double Fees() const { return FFees; }
-    void SetFees(double v) { FFees = v; FTouched = true; }
-    double Markup() const { return FMarkup; }
-    void SetMarkup(double v) { FMarkup = v; FTouched = true; }
-    const QString &OptionSellType() const { return FRare ? FRare->FOptionSellType : EmptyText(); }
-    void SetOptionSellType(const QString &v) { Rare().FOptionSellType = v; FTouched = true; }
-    const QString &OptionBuyType() const { return FRare ? FRare->FOptionBuyType : EmptyText(); }
-    void SetOptionBuyType(const QString &v) { Rare().FOptionBuyType = v; FTouched = true; }
+    void SetSplitAmount(double v) { Rare().FSplitAmount = v; FTouched = true; }
+    double Fees() const { return FInvest ? FInvest->FFees : 0; }
+    void SetFees(double v) { Invest().FFees = v; FTouched = true; }
+    double Markup() const { return FInvest ? FInvest->FMarkup : 0; }
+    void SetMarkup(double v) { Invest().FMarkup = v; FTouched = true; }
+    const QString &OptionSellType() const { return FInvest ? FInvest->FOptionSellType : EmptyText(); }
+    void SetOptionSellType(const QString &v) { Invest().FOptionSellType = v; FTouched = true; }
+    const QString &OptionBuyType() const { return FInvest ? FInvest->FOptionBuyType : EmptyText(); }
+    void SetOptionBuyType(const QString &v) { Invest().FOptionBuyType = v; FTouched = true; }
     bool IsAdjustment() const { return FIsAdjustment; }
     void SetIsAdjustment(bool v) { FIsAdjustment = v; FTouched = true; }
     const QString &Entry() const { return FRare ? FRare->FEntry : EmptyText(); }
@@ -194,8 +195,8 @@ public:
 
 private:
     friend class TParsedAccount;
-    // Texts few statements carry live apart, so a transaction without them
-    // does not pay for a dozen empty strings.
+    // Texts few statements carry, and the amount of a split part, live apart,
+    // so a transaction without them does not pay for a dozen empty strings.
     struct TRareFields {
         QString FRawClass;
         QString FParentClass;
@@ -205,65 +206,76 @@ private:
         QString FNameType;
         QString FAddress;
         QString FReimbursed;
-        QString FRawInvestmentAction;
-        QString FOptionSellType;
-        QString FOptionBuyType;
         QString FEntry;
+        double FSplitAmount = 0; // only split parts carry one
     };
     TRareFields &Rare()
     {
         if (!FRare) FRare = std::make_unique<TRareFields>();
         return *FRare;
     }
+    // What only investment statements carry: the security, the trade numbers
+    // and the action. Bank and card transactions never allocate it.
+    struct TInvestmentFields {
+        QString FInvestmentAction;
+        QString FRawInvestmentAction;
+        QString FSecurityName;
+        QString FSecurityID;
+        QString FTicker;
+        QString FSecurityType;
+        QString FOptionSellType;
+        QString FOptionBuyType;
+        double FPrice = 0;
+        double FQuantity = 0;
+        double FCommission = 0;
+        double FAmountTransferred = 0;
+        double FFees = 0;
+        double FMarkup = 0;
+    };
+    TInvestmentFields &Invest()
+    {
+        if (!FInvest) FInvest = std::make_unique<TInvestmentFields>();
+        return *FInvest;
+    }
     static const QString &EmptyText();
 
     friend class TTransactionList;
 
-    int FRow = 0;
-    int FId = 0;
+    // Ordered widest first so the record carries no padding.
     TDateTime FDate = 0;
     TDateTime FSettleDate = 0;
     TDateTime FTradeDate = 0;
     TDateTime FInitiatedDate = 0;
-    int FTransactionType = 0;
     double FAmountIn = 0;
     double FAmountOut = 0;
-    int FCategory = 0;
+    double FBalance = 0;
     QString FRawCategory;
-    QString FRawJustCategory;
     QString FMemo;
     QString FPayee;
     QString FReference;
     QString FCheckNum;
     QString FTransType;
-    int FAlreadyAdded = 0;
-    TParsedAccount *FAccount = nullptr;
-    double FBalance = 0;
     QString FCleared;
-    QString FInvestmentAction;
-    QString FSecurityName;
-    QString FSecurityID;
-    QString FTicker;
-    QString FSecurityType;
-    double FPrice = 0;
-    double FQuantity = 0;
-    double FCommission = 0;
-    double FAmountTransferred = 0;
-    bool FTouched = false;
+    TParsedAccount *FAccount = nullptr;
     std::unique_ptr<std::vector<TParsedTransaction *>> FSplit; // owns the list, not the parts
-    bool FSplitPart = false;
-    bool FSplitParent = false;
-    double FSplitAmount = 0;
-    double FFees = 0;
-    double FMarkup = 0;
-    bool FIsAdjustment = false;
-    bool FBillable = false;
-    bool FHasCategory = false;
-    bool FHasMemo = false;
-    bool FHasAmount = false;
     std::unique_ptr<TRareFields> FRare;
-
+    std::unique_ptr<TInvestmentFields> FInvest;
     // Where the transaction is listed (membership in O(1)); kept by TTransactionList.
     const TTransactionList *FListedIn = nullptr;
     size_t FListSlot = 0;
+
+    int FRow = 0;
+    int FId = 0;
+    int FTransactionType = 0;
+    int FCategory = 0;
+    int FAlreadyAdded = 0;
+    // One byte for all the marks.
+    bool FTouched : 1 = false;
+    bool FSplitPart : 1 = false;
+    bool FSplitParent : 1 = false;
+    bool FIsAdjustment : 1 = false;
+    bool FBillable : 1 = false;
+    bool FHasCategory : 1 = false;
+    bool FHasMemo : 1 = false;
+    bool FHasAmount : 1 = false;
 };

@@ -86,6 +86,100 @@ private slots:
         QCOMPARE(t.Price(), 12.345678);
     }
 
+    // Every investment field starts empty, and setting one leaves the others
+    // (and the bank fields) alone.
+    void investmentFieldsKeptApart_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char *f : {"InvestmentAction", "RawInvestmentAction", "SecurityName", "SecurityID", "Ticker",
+                              "SecurityType", "OptionSellType", "OptionBuyType", "Price", "Quantity", "Commission",
+                              "AmountTransferred", "Fees", "Markup"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void investmentFieldsKeptApart()
+    {
+        QFETCH(QString, field);
+        using T = TParsedTransaction;
+        struct Text {
+            const char *name;
+            const QString &(T::*get)() const;
+            void (T::*set)(const QString &);
+        };
+        struct Number {
+            const char *name;
+            double (T::*get)() const;
+            void (T::*set)(double);
+        };
+        const Text texts[] = {
+            {"InvestmentAction", &T::InvestmentAction, &T::SetInvestmentAction},
+            {"RawInvestmentAction", &T::RawInvestmentAction, &T::SetRawInvestmentAction},
+            {"SecurityName", &T::SecurityName, &T::SetSecurityName},
+            {"SecurityID", &T::SecurityID, &T::SetSecurityID},
+            {"Ticker", &T::Ticker, &T::SetTicker},
+            {"SecurityType", &T::SecurityType, &T::SetSecurityType},
+            {"OptionSellType", &T::OptionSellType, &T::SetOptionSellType},
+            {"OptionBuyType", &T::OptionBuyType, &T::SetOptionBuyType},
+        };
+        const Number numbers[] = {
+            {"Price", &T::StoredPrice, &T::SetPrice},
+            {"Quantity", &T::Quantity, &T::SetQuantity},
+            {"Commission", &T::Commission, &T::SetCommission},
+            {"AmountTransferred", &T::AmountTransferred, &T::SetAmountTransferred},
+            {"Fees", &T::Fees, &T::SetFees},
+            {"Markup", &T::Markup, &T::SetMarkup},
+        };
+
+        TParsedTransaction t;
+        t.SetPayee("ACME");
+        t.SetAmount(-7);
+        for (const Text &f : texts) QCOMPARE((t.*f.get)(), QString());
+        for (const Number &f : numbers) QCOMPARE((t.*f.get)(), 0.0);
+        QCOMPARE(t.Price(), 0.0);
+
+        for (const Text &f : texts)
+            if (field == f.name) (t.*f.set)("value");
+        for (const Number &f : numbers)
+            if (field == f.name) (t.*f.set)(2.5);
+
+        for (const Text &f : texts) QCOMPARE((t.*f.get)(), field == f.name ? QString("value") : QString());
+        for (const Number &f : numbers) QCOMPARE((t.*f.get)(), field == f.name ? 2.5 : 0.0);
+        QCOMPARE(t.Payee(), QString("ACME"));
+        QCOMPARE(t.Amount(), -7.0);
+    }
+
+    // The marks share storage; each must move on its own.
+    void marksKeptApart_data()
+    {
+        QTest::addColumn<QString>("mark");
+        for (const char *m : {"SplitPart", "SplitParent", "IsAdjustment", "Billable", "HasCategory", "HasMemo",
+                              "HasAmount"})
+            QTest::newRow(m) << QString::fromLatin1(m);
+    }
+    void marksKeptApart()
+    {
+        QFETCH(QString, mark);
+        TParsedTransaction t;
+        if (mark == "SplitPart") t.SetSplitPart(true);
+        else if (mark == "SplitParent") t.SetSplitParent(true);
+        else if (mark == "IsAdjustment") t.SetIsAdjustment(true);
+        else if (mark == "Billable") t.SetBillable(true);
+        else if (mark == "HasCategory") t.SetRawCategory("Food");
+        else if (mark == "HasMemo") t.SetMemo("m");
+        else if (mark == "HasAmount") t.SetAmountIn(1);
+        QCOMPARE(t.SplitPart(), mark == "SplitPart");
+        QCOMPARE(t.SplitParent(), mark == "SplitParent");
+        QCOMPARE(t.IsAdjustment(), mark == "IsAdjustment");
+        QCOMPARE(t.Billable(), mark == "Billable");
+        QCOMPARE(t.HasCategory(), mark == "HasCategory");
+        QCOMPARE(t.HasMemo(), mark == "HasMemo");
+        QCOMPARE(t.HasAmount(), mark == "HasAmount");
+        QVERIFY(t.isTouched());
+        t.SetNotTouched();
+        QVERIFY(!t.isTouched());
+        QCOMPARE(t.SplitPart(), mark == "SplitPart");
+        QCOMPARE(t.HasAmount(), mark == "HasAmount");
+    }
+
     void notesWithoutCategory_data()
     {
         QTest::addColumn<QString>("payee");
@@ -141,6 +235,19 @@ private slots:
         TParsedTransaction plain;
         plain.SetAmount(-4);
         QCOMPARE(plain.SplitAmount(), -4.0);
+    }
+
+    // A split part counts only its own split amount, never its whole amount.
+    void splitPartWithoutSplitAmountCountsZero()
+    {
+        TParsedTransaction parent, part;
+        part.SetAmount(-3);
+        parent.AddSplitTransaction(&part);
+        QCOMPARE(part.SplitAmount(), 0.0);
+        QCOMPARE(parent.GetSplitAmounts(0), 0.0);
+        part.SetSplitAmount(-2.5);
+        QCOMPARE(parent.GetSplitAmounts(0), -2.5);
+        QCOMPARE(part.Amount(), -3.0);
     }
 
     void touchedMarks()
