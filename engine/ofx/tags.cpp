@@ -3,6 +3,7 @@
 #include "ofx/scanner.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace ofx {
@@ -35,7 +36,10 @@ public:
         for (size_t i = hash & Mask;; i = (i + 1) & Mask) {
             const TEntry &s = FSlots[i];
             if (s.Name.isEmpty()) return nullptr;
-            if (s.Hash == hash && QStringView(s.Name) == name) return &s.Info;
+            // Names are short: a size check and memcmp beat the general comparison.
+            if (s.Hash == hash && s.Name.size() == name.size()
+                && std::memcmp(s.Name.utf16(), name.utf16(), size_t(name.size()) * sizeof(char16_t)) == 0)
+                return &s.Info;
         }
     }
 
