@@ -23,6 +23,26 @@ int Piece(QStringView s, qsizetype index, qsizetype count)
     return value;
 }
 
+// The usual "YYYYMMDDHHMMSS" (or longer) in plain digits, read in one go;
+// false leaves the pieces to Piece.
+bool FullDigits(QStringView d, int &year, int &month, int &day, int &hour, int &minute, int &second)
+{
+    if (d.size() < 14) return false;
+    const char16_t *p = d.utf16();
+    int v[14];
+    for (int i = 0; i < 14; ++i) {
+        if (p[i] < u'0' || p[i] > u'9') return false;
+        v[i] = p[i] - u'0';
+    }
+    year = ((v[0] * 10 + v[1]) * 10 + v[2]) * 10 + v[3];
+    month = v[4] * 10 + v[5];
+    day = v[6] * 10 + v[7];
+    hour = v[8] * 10 + v[9];
+    minute = v[10] * 10 + v[11];
+    second = v[12] * 10 + v[13];
+    return true;
+}
+
 // The fraction from its "." on, read as a decimal number with the locale's
 // separator, in whole milliseconds (truncated); 0 when it does not read.
 int Milliseconds(QStringView fraction)
@@ -60,8 +80,11 @@ rtl::TDateTime TOFXParser::OFXStrToDate(const QString &s)
         d = d.left(dot);
     }
 
-    const int year = Piece(d, 1, 4), month = Piece(d, 5, 2), day = Piece(d, 7, 2);
-    const int hour = Piece(d, 9, 2), minute = Piece(d, 11, 2), second = Piece(d, 13, 2);
+    int year, month, day, hour, minute, second;
+    if (!FullDigits(d, year, month, day, hour, minute, second)) {
+        year = Piece(d, 1, 4), month = Piece(d, 5, 2), day = Piece(d, 7, 2);
+        hour = Piece(d, 9, 2), minute = Piece(d, 11, 2), second = Piece(d, 13, 2);
+    }
     rtl::TDateTime date, time;
     if (!rtl::TryEncodeDate(year, month, day, date)) return 0;
     if (!rtl::TryEncodeTime(hour, minute, second, msec, time)) return 0;
