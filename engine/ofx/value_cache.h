@@ -2,16 +2,18 @@
 // A small direct-mapped cache of recent value texts. Statement files repeat
 // the same transaction types, payees and memos over and over; handing out the
 // cached QString shares its storage instead of allocating one per transaction.
-// Fixed size, O(1) per lookup, and a miss only replaces one slot.
+// Fixed size, O(1) per lookup, and a miss only replaces one slot (the
+// less recently used of its set).
 #include <QString>
 #include <QStringView>
+#include <utility>
 #include <vector>
 
 namespace ofx {
 
 class TValueCache {
 public:
-    // size: a power of two.
+    // size: a power of two, at least 2.
     explicit TValueCache(size_t size) : FEntries(size) {}
 
     // The text of value, after convert when one is given (the cache keys on
@@ -20,13 +22,18 @@ public:
     QString Get(QStringView value, Convert convert)
     {
         if (value.isEmpty()) return QString();
-        TEntry &e = FEntries[Hash(value) & (FEntries.size() - 1)];
-        if (!e.Used || e.Raw != value) {
-            e.Raw = value.toString();
-            e.Value = convert(e.Raw);
-            e.Used = true;
+        // Two ways per set, most recent first: two frequent values that share
+        // a set no longer evict each other on every turn.
+        const size_t i = Hash(value) & (FEntries.size() - 1) & ~size_t(1);
+        TEntry &first = FEntries[i], &second = FEntries[i + 1];
+        if (first.Used && first.Raw == value) return first.Value;
+        std::swap(first, second);
+        if (!first.Used || first.Raw != value) {
+            first.Raw = value.toString();
+            first.Value = convert(first.Raw);
+            first.Used = true;
         }
-        return e.Value;
+        return first.Value;
     }
     QString Get(QStringView value)
     {
