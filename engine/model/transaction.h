@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TParsedAccount;
@@ -66,19 +67,19 @@ public:
     const QString &RawTag() const { return FRare ? FRare->FRawTag : EmptyText(); }
     void SetRawTag(const QString &v) { Rare().FRawTag = v; } // not marked touched
     const QString &Memo() const { return FMemo; }
-    void SetMemo(const QString &v) { FMemo = v; FHasMemo = true; FTouched = true; }
+    void SetMemo(QString v) { FMemo = std::move(v); FHasMemo = true; FTouched = true; }
     const QString &Payee() const { return FPayee; }
-    void SetPayee(const QString &v) { FPayee = v; FTouched = true; }
+    void SetPayee(QString v) { FPayee = std::move(v); FTouched = true; }
     const QString &Name() const { return FRare ? FRare->FName : EmptyText(); }
     void SetName(const QString &v) { Rare().FName = v; FTouched = true; }
     const QString &NameType() const { return FRare ? FRare->FNameType : EmptyText(); }
     void SetNameType(const QString &v) { Rare().FNameType = v; FTouched = true; }
     const QString &Reference() const { return FReference; }
-    void SetReference(const QString &v) { FReference = v; FTouched = true; }
+    void SetReference(QString v) { FReference = std::move(v); FTouched = true; }
     const QString &CheckNum() const { return FCheckNum; }
-    void SetCheckNum(const QString &v) { FCheckNum = v; FTouched = true; }
+    void SetCheckNum(QString v) { FCheckNum = std::move(v); FTouched = true; }
     const QString &TransType() const { return FTransType; }
-    void SetTransType(const QString &v) { FTransType = v; FTouched = true; }
+    void SetTransType(QString v) { FTransType = std::move(v); FTouched = true; }
     int AlreadyAdded() const { return FAlreadyAdded; }
     void SetAlreadyAdded(int v) { FAlreadyAdded = v; FTouched = true; }
     TParsedAccount *Account() const { return FAccount; }
@@ -195,6 +196,7 @@ public:
 
 private:
     friend class TParsedAccount;
+    friend class TEnhanceMemoCache;
     // Texts few statements carry, and the amount of a split part, live apart,
     // so a transaction without them does not pay for a dozen empty strings.
     struct TRareFields {

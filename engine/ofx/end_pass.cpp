@@ -1,6 +1,7 @@
 #include "ofx/end_pass.h"
 
 #include "model/account.h"
+#include "model/enhance_memo_cache.h"
 #include "model/transaction.h"
 #include "rtl/numbers.h"
 #include "rules/amount.h"
@@ -24,6 +25,7 @@ void ReadLedgerBalance(TParsedAccount *a)
 
 void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportItemCallback &ViewCallback)
 {
+    TEnhanceMemoCache memos(size_t(s.Count) / 4);
     for (TParsedAccount *a : s.Accounts) {
         TTransactionList &list = a->Transactions();
         const int n = list.Count();
@@ -37,7 +39,7 @@ void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportI
         const std::vector<TParsedTransaction *> items = list.Snapshot();
         for (size_t j = 0; j < items.size(); ++j) {
             TParsedTransaction *t = items[j];
-            t->EnhanceMemo();
+            memos.Apply(*t);
             Deliver(ViewCallback, t);
             if (!ReportProgress(LoadCallback, 1, int(j))) break;
         }

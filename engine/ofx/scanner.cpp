@@ -1,5 +1,7 @@
 #include "ofx/scanner.h"
 
+#include <cstring>
+
 namespace ofx {
 
 namespace {
@@ -15,9 +17,25 @@ qsizetype FindChar(QStringView s, qsizetype from, char16_t c)
 
 uint32_t TagHash(QStringView tag)
 {
-    uint32_t h = TagHashSeed;
-    for (QChar c : tag) h = TagHashStep(h, c.unicode());
-    return h;
+    const char16_t *d = tag.utf16();
+    const size_t n = size_t(tag.size());
+    // Bit 5 of every code unit is left out, so a tag hashes alike in any
+    // case: the scanner hashes the text as found, not its upper-cased copy
+    // (reading back what was just written a unit at a time stalls).
+    constexpr uint64_t Fold = ~uint64_t(0x0020002000200020u);
+    uint64_t head = 0, tail = 0;
+    if (n >= 4) {
+        std::memcpy(&head, d, sizeof head);
+        std::memcpy(&tail, d + n - 4, sizeof tail);
+        head &= Fold;
+        tail &= Fold;
+    } else {
+        for (size_t i = 0; i < n; ++i) head = head << 16 | (d[i] & 0xFFDFu);
+    }
+    uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ n;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9u;
+    return uint32_t(h ^ (h >> 32));
 }
 
 bool TScanner::Step()
@@ -94,17 +112,28 @@ bool TScanner::FindValue()
 
 void TScanner::SetTag(QStringView raw)
 {
-    // Reuses FTag's storage: no allocation per tag once it is large enough.
-    FTag.resize(size_t(raw.size()));
-    char16_t *d = FTag.data();
+    FTagHash = ofx::TagHash(raw);
+    // Branch-free loops, so the compiler can do several characters at a time.
+    const size_t n = size_t(raw.size());
     const char16_t *r = raw.utf16();
-    uint32_t h = TagHashSeed;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = r[i] >= u'a' && r[i] <= u'z' ? char16_t(r[i] - 32) : r[i];
-        d[i] = c;
-        h = TagHashStep(h, c);
+    bool lower = false;
+    for (size_t i = 0; i < n; ++i) lower |= char16_t(r[i] - u'a') < 26;
+    if (!lower) {
+        FTagView = raw; // valid until the next step, like the value
+        return;
     }
-    FTagHash = h;
+    // Reuses FTag's storage: no allocation per tag once it is large enough.
+    FTag.resize(n);
+    char16_t *d = FTag.data();
+    for (size_t i = 0; i < n; ++i) d[i] = char16_t(r[i] - (char16_t(r[i] - u'a') < 26 ? 32 : 0));
+    FTagView = QStringView(FTag.data(), qsizetype(n));
+}
+
+void TScanner::KeepTag()
+{
+    if (FTagView.isEmpty() || FTagView.utf16() == FTag.data()) return;
+    FTag.assign(FTagView.utf16(), size_t(FTagView.size()));
+    FTagView = QStringView(FTag.data(), qsizetype(FTag.size()));
 }
 
 bool TScanner::NextLineStartsTag() const
@@ -146,6 +175,8 @@ void TScanner::Append(QStringView line)
         FOff = 0;
         return;
     }
+    // The pending tag may be a view into FOwned: give it its own copy first.
+    KeepTag();
     if (FBorrowed) {
         FOwned.resize(0);
         FOwned.append(Unread());

@@ -33,8 +33,8 @@ public:
     // One scanning step: finds the pending tag, or its value. True when a pair
     // is complete; Tag() and Value() then stay valid until the next Step().
     bool Step();
-    QStringView Tag() const { return QStringView(FTag.data(), qsizetype(FTag.size())); }
-    // TagHash(Tag()), computed while the tag was upper-cased.
+    QStringView Tag() const { return FTagView; }
+    // TagHash(Tag()).
     uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
 
@@ -48,6 +48,7 @@ private:
     QStringView Unread() const { return Text().mid(FOff); }
     void Consume(qsizetype n) { FOff += n; }
     void SetTag(QStringView raw);
+    void KeepTag();
 
     const QStringList &FLines;
     qsizetype FNext = 0;
@@ -67,7 +68,10 @@ private:
     qsizetype FGt = -1, FGtFrom = 0;
 
     bool FTagFound = false;
-    std::u16string FTag; // upper-cased; its storage is reused from tag to tag
+    // The tag: the text itself when it has no lower-case letter, else its
+    // upper-cased copy in FTag (whose storage is reused from tag to tag).
+    QStringView FTagView;
+    std::u16string FTag;
     uint32_t FTagHash = 0;
     QStringView FValue;
 };
@@ -82,9 +86,10 @@ inline QStringView TrimView(QStringView s)
     return s.mid(b, e - b);
 }
 
-// The hash the tag table is keyed by (FNV-1a over the UTF-16 code units).
-constexpr uint32_t TagHashStep(uint32_t h, char16_t c) { return (h ^ c) * 16777619u; }
-constexpr uint32_t TagHashSeed = 2166136261u;
+// The hash the tag table is keyed by: the size and the first and last four
+// code units, mixed. A few independent multiplications instead of one per
+// character; the table confirms every name anyway. Equal for a tag and its
+// upper-cased form.
 uint32_t TagHash(QStringView tag);
 
 } // namespace ofx

@@ -4,10 +4,12 @@
 // registry) and the securities it registered.
 #include "ofx/tags.h"
 #include "ofx/value_cache.h"
+#include "rtl/datetime.h"
 
 #include <QSet>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class TParsedAccount;
@@ -43,11 +45,16 @@ struct TReadState {
     bool InTransaction = false;
     uint8_t Action = NoAction;
     std::array<QString, SlotCount> Slots;
+    uint32_t Filled = 0; // bit i: Slots[i] was given a text since the transaction opened
     int Count = 0; // transactions finished so far
 
     // Payees recur across hundreds of transactions; types, memos and
     // security identifiers come from a few values.
     TValueCache TypeCache{64}, NameCache{1024}, MemoCache{256}, SecurityCache{256};
+    // Dozens of transactions share a posting date: the last date text read
+    // and its value.
+    QString LastDateText;
+    rtl::TDateTime LastDate = 0;
 };
 
 } // namespace ofx

@@ -4,6 +4,9 @@
 #include "ofx/ofx_parser.h"
 #include "rules/amount.h"
 
+#include <bit>
+#include <utility>
+
 namespace ofx {
 
 namespace {
@@ -11,6 +14,7 @@ namespace {
 void Collect(TReadState &s, TSlot slot, QStringView value)
 {
     QString &target = s.Slots[slot];
+    s.Filled |= uint32_t(1) << slot;
     switch (slot) {
     case slTrnType: target = s.TypeCache.Get(value); break;
     case slName: target = s.NameCache.Get(value, ConvertSpecialCharacters); break;
@@ -29,6 +33,18 @@ void Collect(TReadState &s, TSlot slot, QStringView value)
     }
 }
 
+rtl::TDateTime ReadDate(TReadState &s, const QString &text)
+{
+    if (text != s.LastDateText) {
+        s.LastDate = TOFXParser::OFXStrToDate(text);
+        // A copy of its own: sharing the slot's text would cost the slot its
+        // reusable storage.
+        s.LastDateText.resize(0);
+        s.LastDateText.append(QStringView(text));
+    }
+    return s.LastDate;
+}
+
 } // namespace
 
 bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value)
@@ -40,14 +56,15 @@ bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value
             FinishTransaction(s);
             return true;
         }
-        for (QString &slot : s.Slots) {
+        for (uint32_t filled = s.Filled; filled; filled &= filled - 1) {
+            QString &slot = s.Slots[std::countr_zero(filled)];
             // Keep storage no transaction shares; let go of the rest.
-            if (slot.isEmpty()) continue;
             if (slot.isDetached())
                 slot.resize(0);
             else
                 slot.clear();
         }
+        s.Filled = 0;
         s.Action = info.Arg;
         s.InTransaction = true;
         return false;
@@ -66,20 +83,23 @@ void FinishTransaction(TReadState &s)
 {
     s.InTransaction = false;
     s.InBankAcctTo = false;
-    const auto &v = s.Slots;
+    // Texts the transaction keeps are moved out of their slots (which the
+    // next transaction start empties anyway); dates and numbers are read in
+    // place.
+    auto &v = s.Slots;
     auto *t = new TParsedTransaction(); // owned by its account from AddTransaction on
 
     rtl::TDateTime date = 0;
     for (TSlot slot : {slDtPosted, slDtUser, slDtSettle, slDtTrade}) {
         if (!v[slot].isEmpty()) {
-            date = TOFXParser::OFXStrToDate(v[slot]);
+            date = ReadDate(s, v[slot]);
             t->SetDate(date);
             break;
         }
     }
-    t->SetInitiatedDate(v[slDtUser].isEmpty() ? date : TOFXParser::OFXStrToDate(v[slDtUser]));
-    t->SetSettleDate(v[slDtSettle].isEmpty() ? date : TOFXParser::OFXStrToDate(v[slDtSettle]));
-    t->SetTradeDate(v[slDtTrade].isEmpty() ? date : TOFXParser::OFXStrToDate(v[slDtTrade]));
+    t->SetInitiatedDate(v[slDtUser].isEmpty() ? date : ReadDate(s, v[slDtUser]));
+    t->SetSettleDate(v[slDtSettle].isEmpty() ? date : ReadDate(s, v[slDtSettle]));
+    t->SetTradeDate(v[slDtTrade].isEmpty() ? date : ReadDate(s, v[slDtTrade]));
 
     if (!v[slOptSellType].isEmpty()) t->SetOptionSellType(v[slOptSellType]);
     if (!v[slOptBuyType].isEmpty()) t->SetOptionBuyType(v[slOptBuyType]);
@@ -90,12 +110,12 @@ void FinishTransaction(TReadState &s)
         else
             t->SetAmountOut(amount == 0 ? 0.0 : -amount); // never -0
     }
-    if (!v[slMemo].isEmpty()) t->SetMemo(v[slMemo]);
-    if (!v[slName].isEmpty()) t->SetPayee(v[slName]);
-    if (!v[slCheckNum].isEmpty()) t->SetCheckNum(v[slCheckNum]);
-    if (!v[slFitId].isEmpty()) t->SetReference(v[slFitId]);
+    if (!v[slMemo].isEmpty()) t->SetMemo(std::move(v[slMemo]));
+    if (!v[slName].isEmpty()) t->SetPayee(std::move(v[slName]));
+    if (!v[slCheckNum].isEmpty()) t->SetCheckNum(std::move(v[slCheckNum]));
+    if (!v[slFitId].isEmpty()) t->SetReference(std::move(v[slFitId]));
     if (s.Action != NoAction) t->SetInvestmentAction(InvestmentActionName(s.Action));
-    if (!v[slTrnType].isEmpty()) t->SetTransType(v[slTrnType]);
+    if (!v[slTrnType].isEmpty()) t->SetTransType(std::move(v[slTrnType]));
     if (!v[slUniqueId].isEmpty()) {
         t->SetSecurityID(v[slUniqueId]);
         t->SetSecurityType(v[slUniqueIdType]);

@@ -6,6 +6,8 @@
 // less recently used of its set).
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -41,11 +43,25 @@ public:
     }
 
 private:
+    // Four code units at a time; the last (possibly overlapping) four always
+    // count, so texts that differ only at the end still spread.
     static size_t Hash(QStringView v)
     {
-        size_t h = 14695981039346656037u;
-        for (QChar c : v) h = (h ^ c.unicode()) * 1099511628211u;
-        return h ^ (h >> 29);
+        const char16_t *d = v.utf16();
+        const size_t n = size_t(v.size());
+        uint64_t h = n * 0x9E3779B97F4A7C15u;
+        if (n < 4) {
+            for (size_t i = 0; i < n; ++i) h = (h ^ d[i]) * 0xBF58476D1CE4E5B9u;
+        } else {
+            uint64_t w;
+            for (size_t i = 0; i + 4 < n; i += 4) {
+                std::memcpy(&w, d + i, sizeof w);
+                h = (h ^ w) * 0xBF58476D1CE4E5B9u;
+            }
+            std::memcpy(&w, d + n - 4, sizeof w);
+            h = (h ^ w) * 0x94D049BB133111EBu;
+        }
+        return size_t(h ^ (h >> 31) ^ (h >> 47));
     }
     struct TEntry {
         QString Raw;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -15,19 +16,42 @@ bool TryStrToFloat(QStringView s, double &value, QChar decimalSeparator)
     while (b < e && s[b].unicode() == ' ') ++b;
     while (e > b && s[e - 1].unicode() == ' ') --e;
     if (b == e || e - b > 400) return false;
-    std::string buf;
-    buf.reserve(size_t(e - b));
+
+    // Digits with at most one separator, the usual amount, read in one pass.
     qsizetype i = b;
-    if (s[i] == u'+' || s[i] == u'-') { if (s[i] == u'-') buf.push_back('-'); ++i; }
-    int digits = 0;
+    const bool negative = s[i] == u'-';
+    if (s[i] == u'+' || negative) ++i;
+    int digits = 0, fractionDigits = 0;
+    uint64_t mantissa = 0;
     bool sep = false;
     for (; i < e; ++i) {
-        const QChar c = s[i];
-        if (c.unicode() >= '0' && c.unicode() <= '9') { buf.push_back(char(c.unicode())); ++digits; }
-        else if (c == decimalSeparator && !sep) { buf.push_back('.'); sep = true; }
-        else break;
+        const char16_t c = s[i].unicode();
+        if (c >= '0' && c <= '9') {
+            if (++digits <= 15) mantissa = mantissa * 10 + (c - '0');
+            fractionDigits += sep;
+        } else if (c == decimalSeparator.unicode() && !sep) {
+            sep = true;
+        } else {
+            break;
+        }
     }
     if (digits == 0) return false;
+    if (i == e && digits <= 15) {
+        // The digits and the power of ten are both exact doubles, so one
+        // division gives the correctly rounded value, as from_chars would.
+        static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double v = double(mantissa) / kPow10[fractionDigits];
+        value = negative ? -v : v;
+        return true;
+    }
+
+    // Longer texts and exponents: the same text in C notation for from_chars.
+    std::string buf;
+    buf.reserve(size_t(e - b));
+    if (negative) buf.push_back('-');
+    for (qsizetype k = s[b] == u'+' || negative ? b + 1 : b; k < i; ++k)
+        buf.push_back(s[k] == decimalSeparator ? '.' : char(s[k].unicode()));
     if (i < e && (s[i] == u'e' || s[i] == u'E')) {
         buf.push_back('e');
         ++i;

@@ -63,6 +63,29 @@ private slots:
         lines << "<END>x" << "<M>tail";
         QCOMPARE(Pairs(lines), QStringList({"<M>=" + expected, "<END>=x", "<M>=tail"}));
     }
+
+    void tagJoinedFromLinesSurvivesLongValue_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("upper case") << "<NA" << "ME>";
+        QTest::newRow("mixed case") << "<Na" << "mE>";
+    }
+    void tagJoinedFromLinesSurvivesLongValue()
+    {
+        // The tag is put together in the scanner's own buffer, which then
+        // grows and is compacted many times while the value goes on.
+        QFETCH(QString, head);
+        QFETCH(QString, rest);
+        QStringList lines{"<OFX>" + head, rest};
+        QString expected;
+        for (int i = 0; i < 5000; ++i) {
+            lines << QString(40, QChar(u'a' + i % 26));
+            expected += lines.last();
+        }
+        lines << "<END>x";
+        QCOMPARE(Pairs(lines), QStringList({"<NAME>=" + expected, "<END>=x"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOfxScanner)

@@ -1,4 +1,5 @@
 #include "engine_scope.h"
+#include "model/enhance_memo_cache.h"
 #include "model/transaction.h"
 #include "rules/payee_memo.h"
 
@@ -54,6 +55,49 @@ private slots:
         QCOMPARE(t.Memo(), newMemo);
         QVERIFY(!t.isTouched());
         QCOMPARE(t.HasMemo(), !memo.isEmpty());
+    }
+
+    // The remembered results equal EnhanceMemo's for every pair, whether a
+    // repeat shares the texts or only has equal ones, and pairs that meet in
+    // one set (the smallest cache) never take each other's results.
+    void enhanceMemoCache_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("one set") << 1;
+        QTest::newRow("many sets") << 512;
+    }
+    void enhanceMemoCache()
+    {
+        QFETCH(int, size);
+        const QString pairs[][2] = {
+            {"POS PURCHASE", "ACME STORE 1234"}, {"POS PURCHASE 0412", "ACME STORE"},
+            {"ACME", "BILL PAYMENT 77"},         {"pos purchase", ""},
+            {"", "BILL PAYMENT 77"},             {"ACME  STORE", "GAS   STATION    12"},
+            {"BILL PAYMENT 1", "BILL PAYMENT 1"}, {"ACME", "BILL PAYMENT 77"},
+            {"POS PURCHASE", QString()},         {"POS PURCHASE", ""},
+        };
+        TEnhanceMemoCache cache{size_t(size)};
+        for (int round = 0; round < 3; ++round) {
+            for (const auto &pair : pairs) {
+                // Rounds 0 and 1 hand out the very same texts; round 2 equal copies.
+                const QString payee = round < 2 ? pair[0] : QString(pair[0].constData(), pair[0].size());
+                const QString memo = round < 2 || pair[1].isNull() ? pair[1]
+                                                                   : QString(pair[1].constData(), pair[1].size());
+                TParsedTransaction direct, cached;
+                for (TParsedTransaction *t : {&direct, &cached}) {
+                    t->SetPayee(payee);
+                    if (!memo.isNull()) t->SetMemo(memo);
+                    t->SetNotTouched();
+                }
+                direct.EnhanceMemo();
+                cache.Apply(cached);
+                const QString context = QStringLiteral("round %1: \"%2\" / \"%3\"").arg(round).arg(pair[0], pair[1]);
+                QVERIFY2(cached.Payee() == direct.Payee(), qPrintable(context));
+                QVERIFY2(cached.Memo() == direct.Memo(), qPrintable(context));
+                QVERIFY2(cached.Memo().isNull() == direct.Memo().isNull(), qPrintable(context));
+                QVERIFY(!cached.isTouched());
+            }
+        }
     }
 
     void needReverse_data()

@@ -5,6 +5,10 @@
 #include "rtl/text.h"
 
 #include <QtTest>
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <string>
 
 class TestRtl : public QObject {
     Q_OBJECT
@@ -95,6 +99,37 @@ private slots:
         QTest::newRow("exponent") << "1.5E3" << QChar('.') << true << 1500.0;
         QTest::newRow("sign and blanks") << " -2.5 " << QChar('.') << true << -2.5;
         QTest::newRow("lone separator") << "." << QChar('.') << false << 0.0;
+        QTest::newRow("plus sign") << "+7.25" << QChar('.') << true << 7.25;
+        QTest::newRow("trailing separator") << "5." << QChar('.') << true << 5.0;
+        QTest::newRow("leading separator") << ",5" << QChar(',') << true << 0.5;
+        QTest::newRow("second separator") << "1.2.3" << QChar('.') << false << 0.0;
+        QTest::newRow("sign alone") << "-" << QChar('.') << false << 0.0;
+        QTest::newRow("two signs") << "+-5" << QChar('.') << false << 0.0;
+        QTest::newRow("sixteen digits") << "1234567890.123456" << QChar('.') << true << 1234567890.123456;
+    }
+
+    // Every short plain decimal reads to exactly the double the general
+    // conversion gives (bit for bit, the sign of zero included).
+    void decimalsMatchGeneralConversion()
+    {
+        std::mt19937 rng(7u);
+        for (int k = 0; k < 40000; ++k) {
+            const QChar sep = k % 2 ? QChar(',') : QChar('.');
+            std::string c;
+            if (rng() % 4 == 0) c += '-';
+            const int intDigits = int(rng() % 12), fracDigits = int(rng() % 9);
+            for (int d = 0; d < intDigits; ++d) c += char('0' + rng() % 10);
+            if (fracDigits > 0 || rng() % 8 == 0) c += '.';
+            for (int d = 0; d < fracDigits; ++d) c += char('0' + rng() % 10);
+            QString text = QString::fromStdString(c);
+            text.replace(u'.', sep);
+            double expected = 0;
+            const auto res = std::from_chars(c.data(), c.data() + c.size(), expected);
+            const bool expectOk = intDigits + fracDigits > 0 && res.ec == std::errc() && res.ptr == c.data() + c.size();
+            double v = 0;
+            QVERIFY2(rtl::TryStrToFloat(text, v, sep) == expectOk, qPrintable(text));
+            if (expectOk) QVERIFY2(std::memcmp(&v, &expected, sizeof v) == 0, qPrintable(text));
+        }
     }
     void decimals()
     {
