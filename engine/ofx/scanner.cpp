@@ -1,15 +1,30 @@
 #include "ofx/scanner.h"
 
+#include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ofx {
 
 namespace {
-// Tags and values are short: a plain loop beats the general search's set-up.
+// Tags and values are short: eight units at a time where the text allows,
+// without the general search's set-up.
 qsizetype FindChar(QStringView s, qsizetype from, char16_t c)
 {
     const char16_t *d = s.utf16();
-    for (qsizetype i = from, n = s.size(); i < n; ++i)
+    const qsizetype n = s.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i needle = _mm_set1_epi16(short(c));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, needle));
+        if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
         if (d[i] == c) return i;
     return -1;
 }

@@ -21,6 +21,29 @@ const std::array<QString, 20> &ActionNames()
     return names;
 }
 
+// Names are short: compared eight bytes at a time (the last word may
+// overlap the one before), without a call.
+bool SameUnits(QStringView a, QStringView b)
+{
+    const size_t n = size_t(a.size());
+    if (n != size_t(b.size())) return false;
+    const char16_t *x = a.utf16(), *y = b.utf16();
+    if (n < 4) {
+        for (size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
+    uint64_t u, v;
+    for (size_t i = 0; i + 4 < n; i += 4) {
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        if (u != v) return false;
+    }
+    std::memcpy(&u, x + n - 4, 8);
+    std::memcpy(&v, y + n - 4, 8);
+    return u == v;
+}
+
 // Open addressing over the tag hash; about a hundred names in 512 slots, so
 // a lookup mostly inspects one slot and compares one name.
 class TTagTable {
@@ -36,10 +59,7 @@ public:
         for (size_t i = hash & Mask;; i = (i + 1) & Mask) {
             const TEntry &s = FSlots[i];
             if (s.Name.isEmpty()) return nullptr;
-            // Names are short: a size check and memcmp beat the general comparison.
-            if (s.Hash == hash && s.Name.size() == name.size()
-                && std::memcmp(s.Name.utf16(), name.utf16(), size_t(name.size()) * sizeof(char16_t)) == 0)
-                return &s.Info;
+            if (s.Hash == hash && SameUnits(s.Name, name)) return &s.Info;
         }
     }
 

@@ -64,6 +64,18 @@ private slots:
         QCOMPARE(Pairs(lines), QStringList({"<M>=" + expected, "<END>=x", "<M>=tail"}));
     }
 
+    void bracketsFoundAtEveryOffset()
+    {
+        // The search takes several units at a time: a bracket at any offset
+        // from the start of a value or tag, near the end of the text or not.
+        for (int k = 0; k <= 20; ++k) {
+            const QString value(k, u'v'), name = "<T" + QString(k, u'N') + u'>';
+            const QStringList pairs{name + "=" + value, name + "=" + value};
+            if (k > 0) QCOMPARE(Pairs({"<OFX>" + name + value + name + value}), pairs);
+            QCOMPARE(Pairs({"<OFX>" + name + value + name + value + "<E"}), pairs);
+        }
+    }
+
     void tagJoinedFromLinesSurvivesLongValue_data()
     {
         QTest::addColumn<QString>("head");
