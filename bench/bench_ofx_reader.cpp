@@ -1,8 +1,10 @@
 // The OFX-family reader on generated statements of 10k, 100k and 1M
 // transactions, in both forms (many lines; one line). Reports MB of file text
-// per second and, for the read itself, the peak memory above the text per
-// transaction; the scanner alone, and decoding plus line splitting, for
-// comparison.
+// per second (Google Benchmark prints it in units of 2^20 bytes) and, for the
+// read itself, the peak memory above the text per transaction. The lines are
+// held as the program holds them, views into the one decoded text; the same
+// read on lines that are each a string of their own, the scanner alone, and
+// decoding plus line splitting, for comparison.
 //
 //   bench_ofx_reader                      run the benchmarks
 //   bench_ofx_reader --write DIR          write the generated files (for peers_ofx.sh)
@@ -53,18 +55,24 @@ void Release(std::vector<TParsedTransaction *> &items)
     EngineStartup();
 }
 
+// How the lines are held: as the program holds them (views into the one
+// decoded text), or each line a string of its own.
+enum class Lines { Views, Owned };
+
 // The reader entry on lines already in memory.
-void BM_ReadOfx(benchmark::State &state)
+void ReadOfx(benchmark::State &state, Lines held)
 {
     const auto form = OfxForm(state.range(0));
     const int n = int(state.range(1));
     state.SetLabel(FormName(form));
+    QString text;
     QStringList lines;
     qsizetype bytes;
     {
         const QByteArray file = GenerateOfx(n, form);
         bytes = file.size();
-        lines = rtl::SplitLines(rtl::DecodeStatementBytes(file));
+        text = rtl::DecodeStatementBytes(file);
+        lines = held == Lines::Views ? rtl::SplitLineViews(text) : rtl::SplitLines(text);
     }
     std::vector<TParsedTransaction *> items;
     items.reserve(size_t(n));
@@ -92,12 +100,16 @@ void BM_ReadOfx(benchmark::State &state)
     state.counters["text_B/txn"] = double(bytes) / n;
 }
 
+void BM_ReadOfx(benchmark::State &state) { ReadOfx(state, Lines::Views); }
+void BM_ReadOfxOwnedLines(benchmark::State &state) { ReadOfx(state, Lines::Owned); }
+
 // The scanner alone: lines to (tag, value) pairs, without the handler.
 void BM_ScanOfx(benchmark::State &state)
 {
     const auto form = OfxForm(state.range(0));
     const QByteArray file = GenerateOfx(int(state.range(1)), form);
-    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(file));
+    const QString text = rtl::DecodeStatementBytes(file);
+    const QStringList lines = rtl::SplitLineViews(text);
     state.SetLabel(FormName(form));
     for (auto _ : state) {
         ofx::TScanner scanner(lines);
@@ -116,7 +128,8 @@ void BM_DecodeAndSplit(benchmark::State &state)
     const QByteArray file = GenerateOfx(int(state.range(1)), form);
     state.SetLabel(FormName(form));
     for (auto _ : state) {
-        QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(file));
+        const QString text = rtl::DecodeStatementBytes(file);
+        QStringList lines = rtl::SplitLineViews(text);
         benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size());
@@ -130,6 +143,7 @@ void Sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_ReadOfx)->Apply(Sizes)->MinTime(2.0);
+BENCHMARK(BM_ReadOfxOwnedLines)->Apply(Sizes)->MinTime(2.0);
 BENCHMARK(BM_ScanOfx)->Apply(Sizes)->MinTime(1.0);
 BENCHMARK(BM_DecodeAndSplit)->Apply(Sizes)->MinTime(1.0);
 
@@ -148,7 +162,8 @@ int ReadFiles(int argc, char **argv)
     for (int i = 2; i < argc; ++i) {
         QFile f(QString::fromLocal8Bit(argv[i]));
         if (!f.open(QIODevice::ReadOnly)) return 1;
-        const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(f.readAll()));
+        const QString text = rtl::DecodeStatementBytes(f.readAll());
+        const QStringList lines = rtl::SplitLineViews(text);
         std::vector<TParsedTransaction *> items;
         const int n = ReadLines(lines, items);
         std::printf("%s: %d transactions\n", argv[i], n);

@@ -16,6 +16,11 @@ bool SameText(const QString &a, const QString &b)
            || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
+bool SameStorage(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull();
+}
+
 size_t Slot(const QString &payee, const QString &memo, size_t mask)
 {
     const auto p = uint64_t(reinterpret_cast<uintptr_t>(payee.constData()));
@@ -52,6 +57,8 @@ void TEnhanceMemoCache::Apply(TParsedTransaction &T)
             return;
         }
     }
-    T.FPayee = first.OutPayee;
-    T.FMemo = first.OutMemo;
+    // Mostly the rules change nothing and the transaction already shares the
+    // remembered texts: then there is nothing to assign.
+    if (!SameStorage(T.FPayee, first.OutPayee)) T.FPayee = first.OutPayee;
+    if (!SameStorage(T.FMemo, first.OutMemo)) T.FMemo = first.OutMemo;
 }

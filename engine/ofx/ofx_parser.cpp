@@ -50,6 +50,8 @@ int TOFXParser::ParseFile(const QString &filename, const TLoadCallback &LoadCall
     QFile f(filename);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open " + filename.toStdString() + ": " + f.errorString().toStdString());
-    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(f.readAll()));
+    // The lines are views into the text, which outlives them here.
+    const QString text = rtl::DecodeStatementBytes(f.readAll());
+    const QStringList lines = rtl::SplitLineViews(text);
     return ParseStrings(lines, filename, LoadCallback, ViewCallback);
 }

@@ -9,4 +9,9 @@ namespace rtl {
 
 QStringList SplitLines(QStringView text);
 
+// The same lines as views into text (QString::fromRawData): no line gets an
+// allocation of its own. The caller keeps text alive and unchanged for as
+// long as the list, or any line taken from it, is read.
+QStringList SplitLineViews(const QString &text);
+
 } // namespace rtl

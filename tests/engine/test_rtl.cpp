@@ -191,6 +191,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(rtl::SplitLines(text), lines);
+        // The views hold the same lines, every one pointing into the text.
+        const QStringList views = rtl::SplitLineViews(text);
+        QCOMPARE(views, lines);
+        for (const QString &view : views)
+            QVERIFY(view.isEmpty() || (view.constData() >= text.constData() && view.constData() < text.constData() + text.size()));
     }
 
     void decoding()
