@@ -106,12 +106,13 @@ bool TScanner::FindValue()
             break;
         }
         FLtFrom = u.size();
-        if (NextLineStartsTag()) {
+        QStringView nextLine;
+        if (NextLineStartsTag(nextLine)) {
             // The usual SGML line end: the value is the rest of this line and
             // the next line is read where it stands, without joining the two.
             FValue = TrimView(u);
             Consume(u.size());
-            TakeLine();
+            TakeTrimmedLine(nextLine);
             FLt = 0, FLtFrom = 0;
             break;
         }
@@ -151,14 +152,22 @@ void TScanner::KeepTag()
     FTagView = QStringView(FTag.data(), qsizetype(FTag.size()));
 }
 
-bool TScanner::NextLineStartsTag() const
+bool TScanner::NextLineStartsTag(QStringView &trimmed) const
 {
     if (!FStarted || FNext >= FLines.size()) return false;
-    const QString &next = FLines.at(FNext);
-    const QChar *d = next.constData();
+    const QStringView next = FLines.at(FNext);
+    const char16_t *d = next.utf16();
     qsizetype i = 0;
-    while (i < next.size() && d[i].unicode() <= 0x20) ++i;
-    return i < next.size() && d[i] == u'<';
+    while (i < next.size() && d[i] <= 0x20) ++i;
+    if (i >= next.size() || d[i] != u'<') return false;
+    trimmed = TrimView(next.mid(i));
+    return true;
+}
+
+void TScanner::TakeTrimmedLine(QStringView trimmed)
+{
+    if (++FNext >= FLines.size()) FLinesRemain = false;
+    Append(trimmed);
 }
 
 bool TScanner::TakeLine()

@@ -42,7 +42,10 @@ private:
     bool FindTag();
     bool FindValue();
     bool TakeLine();
-    bool NextLineStartsTag() const;
+    // Whether the next line starts with "<" after its blanks; if so, that
+    // line trimmed, which TakeTrimmedLine then takes.
+    bool NextLineStartsTag(QStringView &trimmed) const;
+    void TakeTrimmedLine(QStringView trimmed);
     void Append(QStringView line);
     QStringView Text() const { return FBorrowed ? FLine : QStringView(FOwned); }
     QStringView Unread() const { return Text().mid(FOff); }
