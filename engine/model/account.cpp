@@ -145,10 +145,19 @@ void TParsedAccount::ApplyBalance(bool FromBeginning, bool Backwards)
         const double a = t->AmountIn() - t->AmountOut();
         b = subtract ? b - a : b + a;
     };
+    // Records of a large statement are long out of the cache: ask for the
+    // one a few steps ahead.
+    const size_t n = items.size();
     if (FromBeginning)
-        for (auto *t : items) visit(t);
+        for (size_t j = 0; j < n; ++j) {
+            if (j + 8 < n) __builtin_prefetch(items[j + 8]);
+            visit(items[j]);
+        }
     else
-        for (auto it = items.rbegin(); it != items.rend(); ++it) visit(*it);
+        for (size_t j = n; j-- > 0;) {
+            if (j >= 8) __builtin_prefetch(items[j - 8]);
+            visit(items[j]);
+        }
 }
 
 void TParsedAccount::PopulateSecurities()

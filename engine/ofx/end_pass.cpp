@@ -38,6 +38,9 @@ void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportI
         // which takes it out of the list: walk a copy.
         const std::vector<TParsedTransaction *> items = list.Snapshot();
         for (size_t j = 0; j < items.size(); ++j) {
+            // Records of a large statement are long out of the cache: ask for
+            // the payee and memo of one a few steps ahead.
+            if (j + 8 < items.size()) __builtin_prefetch(reinterpret_cast<const char *>(items[j + 8]) + 64);
             TParsedTransaction *t = items[j];
             memos.Apply(*t);
             Deliver(ViewCallback, t);
