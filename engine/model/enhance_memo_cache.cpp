@@ -3,22 +3,20 @@
 #include "model/transaction.h"
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace {
 
-// Equal texts, null or not: the storage address settles most comparisons.
-bool SameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size() || a.isNull() != b.isNull()) return false;
-    return a.constData() == b.constData()
-           || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
+// The very same texts: same storage, size and null-ness.
 bool SameStorage(const QString &a, const QString &b)
 {
     return a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull();
+}
+
+// Equal texts, null or not: the storage address settles most comparisons.
+bool SameText(const QString &a, const QString &b)
+{
+    return SameStorage(a, b) || (a.isNull() == b.isNull() && a == b);
 }
 
 size_t Slot(const QString &payee, const QString &memo, size_t mask)
