@@ -13,6 +13,8 @@
 // rtl/format_float.h) and "." as decimal separator, or the locale's for the
 // target "old MS Money non US"; grouping uses the locale's thousands
 // separator, or the other of "," and "." when that equals the decimal one.
+// An empty pattern writes the general form ("-12.5", "10"), which the QIF
+// reader takes back as the same number.
 //
 // The writer takes no ownership. TransactionToQIF removes every "+" from the
 // transaction's reference, a lasting change.

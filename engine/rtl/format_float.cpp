@@ -2,7 +2,9 @@
 
 #include "rtl/numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace rtl {
@@ -15,6 +17,7 @@ struct TSection {
     int maxDecimals = 0;  // decimals written at most
     bool grouping = false;
     bool hasDigits = false;
+    bool exponent = false; // asks for scientific notation, which is not supported
 };
 
 // Splits at ";" outside quotes.
@@ -48,6 +51,7 @@ TSection Parse(QStringView s)
             continue;
         }
         if (c == u'"' || c == u'\'') { quote = c; continue; }
+        if ((c == u'E' || c == u'e') && i + 1 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-')) r.exponent = true;
         const bool digit = c == u'0' || c == u'#';
         if (digit || (r.hasDigits && (c == u'.' || c == u','))) {
             if (!r.hasDigits) { r.prefix = pending; r.hasDigits = true; }
@@ -97,22 +101,50 @@ QString Digits(const TSection &sec, double absValue, QChar decimalSeparator, QCh
     if (!fp.isEmpty()) ip += decimalSeparator + fp;
     return ip;
 }
+
+// The shortest text that reads back as the value: fixed-point from 0.00001
+// up to 15 integer digits, scientific ("1.5E20") outside that range.
+QString GeneralForm(double value, QChar decimalSeparator)
+{
+    if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view sci(buf, size_t(r.ptr - buf));
+    const size_t e = sci.find('e');
+    int exponent = 0;
+    const char *x = sci.data() + e + 1;
+    if (*x == '+') ++x; // from_chars takes a minus sign only
+    std::from_chars(x, sci.data() + sci.size(), exponent);
+    QString text;
+    if (exponent >= -5 && exponent <= 14) {
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        text = QString::fromLatin1(buf, r.ptr - buf);
+    } else {
+        text = QString::fromLatin1(sci.data(), qsizetype(e)) + u'E' + QString::number(exponent);
+    }
+    text.replace(u'.', decimalSeparator);
+    return text;
+}
 } // namespace
 
 QString FormatFloat(QStringView pattern, double value, QChar decimalSeparator, QChar thousandSeparator)
 {
     if (!std::isfinite(value)) value = 0;
     const std::vector<QStringView> parts = Sections(pattern);
+    if (parts[0].isEmpty()) return GeneralForm(value, decimalSeparator);
     const TSection positive = Parse(parts[0]);
+    if (positive.exponent) return GeneralForm(value, decimalSeparator);
     const double rounded = RoundHalfAway(value, positive.maxDecimals);
     const bool zero = rounded == 0;
 
     if (zero && parts.size() >= 3 && !parts[2].isEmpty()) {
         const TSection z = Parse(parts[2]);
+        if (z.exponent) return GeneralForm(value, decimalSeparator);
         return z.prefix + (z.hasDigits ? Digits(z, 0, decimalSeparator, thousandSeparator) : QString()) + z.suffix;
     }
     if (value < 0 && !zero && parts.size() >= 2 && !parts[1].isEmpty()) {
         const TSection neg = Parse(parts[1]);
+        if (neg.exponent) return GeneralForm(value, decimalSeparator);
         return neg.prefix + (neg.hasDigits ? Digits(neg, std::fabs(value), decimalSeparator, thousandSeparator) : QString())
                + neg.suffix;
     }

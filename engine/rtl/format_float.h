@@ -12,8 +12,23 @@
 // a "," among the integer digits asks for thousands grouping. Text in quotes
 // and every other character before the first or after the last digit mark is
 // copied as it stands; other characters between the digit marks are dropped.
-// Ties round away from zero; at most 18 decimals are written. Not supported:
-// exponents ("E+00").
+// Ties round away from zero; at most 18 decimals are written.
+//
+// General form. An empty pattern, or an empty positive section (";(0.00)"),
+// writes every value in the general form; so does a chosen section that asks
+// for an exponent ("0.00E+00": an unquoted E+, E-, e+ or e-), which is not
+// supported, rather than a number read wrongly from its digits. The general
+// form is the shortest text that reads back as the same double, with the
+// given decimal separator and no grouping: "-12.5", "0.1", "1234567.891",
+// "0". It is fixed-point while the value has at most 15 integer digits and is
+// at least 0.00001 in size; beyond that it is scientific, mantissa, "E" and
+// the exponent without "+" or leading zeros ("1.5E20", "-1E-7"). A value that
+// is not a finite number is written as 0.
+//
+// Two patterns drop digits because they ask for it, and are kept so: a
+// section without digit marks is written as its text alone (a zero section
+// "\"nil\""; in the positive section after a "-" for a negative value), and
+// "#" writes no digit that is not needed, so "#" writes 0 as empty text.
 #include <QChar>
 #include <QString>
 #include <QStringView>

@@ -2,9 +2,11 @@
 #include "rtl/datetime.h"
 #include "rtl/format_datetime.h"
 #include "rtl/format_float.h"
+#include "rtl/numbers.h"
 #include "rtl/safe_text.h"
 
 #include <QtTest>
+#include <bit>
 
 class TestRtlFormat : public QObject {
     Q_OBJECT
@@ -34,6 +36,33 @@ private slots:
             << "0." + QString(400, u'0') << 1.5 << "." << "1.5" + QString(17, u'0');
         QTest::newRow("no digit marks at all") << "\"n/a\"" << 3.0 << "." << "n/a";
         QTest::newRow("not a number writes zero") << "0.00" << std::nan("") << "." << "0.00";
+        QTest::newRow("empty negative section takes the positive") << "0.00;" << -3.0 << "." << "-3.00";
+        QTest::newRow("letter E without a sign is text") << "0.00 EUR" << 3.0 << "." << "3.00 EUR";
+        QTest::newRow("quoted E+ is text") << "0.00\" E+\"" << 3.0 << "." << "3.00 E+";
+
+        // The general form: what an empty pattern and an unsupported one write.
+        QTest::newRow("empty pattern, debit") << "" << -12.5 << "." << "-12.5";
+        QTest::newRow("empty pattern, credit") << "" << 12.5 << "." << "12.5";
+        QTest::newRow("empty pattern, a tenth") << "" << 0.1 << "." << "0.1";
+        QTest::newRow("empty pattern, no grouping") << "" << 1234567.891 << "." << "1234567.891";
+        QTest::newRow("empty pattern, zero") << "" << 0.0 << "." << "0";
+        QTest::newRow("empty pattern, negative zero") << "" << -0.0 << "." << "0";
+        QTest::newRow("empty pattern, whole units") << "" << 10.0 << "." << "10";
+        QTest::newRow("empty pattern, caller's decimal comma") << "" << -12.5 << "," << "-12,5";
+        QTest::newRow("empty pattern, every digit a sum needs") << "" << 0.1 + 0.2 << "." << "0.30000000000000004";
+        QTest::newRow("empty pattern, 15 integer digits stay fixed") << "" << 999999999999999.0 << "." << "999999999999999";
+        QTest::newRow("empty pattern, 16 integer digits are scientific") << "" << 1e15 << "." << "1E15";
+        QTest::newRow("empty pattern, large") << "" << -1.5e20 << "," << "-1,5E20";
+        QTest::newRow("empty pattern, smallest fixed") << "" << 0.00001 << "." << "0.00001";
+        QTest::newRow("empty pattern, tiny") << "" << -1.25e-7 << "." << "-1.25E-7";
+        QTest::newRow("empty pattern, not a number") << "" << std::nan("") << "." << "0";
+        QTest::newRow("empty positive section, positive") << ";(0.00)" << 5.25 << "." << "5.25";
+        QTest::newRow("empty positive section, negative") << ";(0.00)" << -5.25 << "." << "-5.25";
+        QTest::newRow("exponent pattern") << "0.00E+00" << -12.5 << "." << "-12.5";
+        QTest::newRow("lower-case exponent pattern") << "0.0e-0" << 1234.5 << "," << "1234,5";
+        QTest::newRow("exponent in the negative section") << "0.00;0.00E+00" << -12.5 << "." << "-12.5";
+        QTest::newRow("exponent in the negative section, positive value") << "0.00;0.00E+00" << 12.5 << "." << "12.50";
+        QTest::newRow("exponent in the zero section") << "0.00;-0.00;0E+0" << 0.001 << "." << "0.001";
     }
     void numberPatterns()
     {
@@ -42,6 +71,22 @@ private slots:
         QFETCH(QString, decimal);
         QFETCH(QString, text);
         QCOMPARE(rtl::FormatFloat(pattern, value, decimal.at(0), decimal == u"," ? QChar(u'.') : QChar(u',')), text);
+    }
+
+    // Whatever its size, a number in the general form reads back as itself.
+    void generalFormReadsBack()
+    {
+        const double values[] = {12.5, -0.07, 1.0 / 3, 2e10 / 3, 123456789012345.67, 1e-5, 9.99999e-6,
+                                 5e-324, 1.7976931348623157e308, -4.35e17};
+        for (const double v : values) {
+            for (const QChar decimal : {QChar(u'.'), QChar(u',')}) {
+                const QString text = rtl::FormatFloat(QString(), v, decimal, QChar(u' '));
+                double back = 0;
+                QVERIFY2(rtl::TryStrToFloat(text, back, decimal), qPrintable(text));
+                // Exactly the same double: QCOMPARE on doubles allows a fuzz.
+                QCOMPARE(std::bit_cast<quint64>(back), std::bit_cast<quint64>(v));
+            }
+        }
     }
 
     void datePatterns_data()

@@ -10,6 +10,7 @@
 #include "writer_support.h"
 
 #include <QtTest>
+#include <bit>
 #include <memory>
 
 namespace {
@@ -170,6 +171,56 @@ private slots:
         const QStringList written = WriteQif(first);
         const ReadCapture second = ReadCapture::Run(written, QStringLiteral("roundtrip.qif"));
         QCOMPARE(QifKeys(second), QifKeys(first));
+    }
+
+    // An empty number pattern writes every amount in its shortest exact form,
+    // and the reader takes back the same numbers.
+    void qifEmptyNumberPatternKeepsAmounts_data()
+    {
+        QTest::addColumn<QString>("rawType");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QStringList>("numberLines");
+        QTest::addColumn<double>("readAmount");
+        QTest::newRow("debit") << "Bank" << -12.5 << 0.0 << 0.0 << QStringList{"T-12.5"} << -12.5;
+        QTest::newRow("credit") << "Bank" << 1234567.891 << 0.0 << 0.0 << QStringList{"T1234567.891"} << 1234567.891;
+        QTest::newRow("credit of a tenth") << "Bank" << 0.1 << 0.0 << 0.0 << QStringList{"T0.1"} << 0.1;
+        // A buy writes its amount without sign.
+        QTest::newRow("buy of 10 units") << "Investment" << -125.0 << 10.0 << 12.5
+                                         << QStringList{"T125", "I12.5", "Q10"} << 125.0;
+    }
+    void qifEmptyNumberPatternKeepsAmounts()
+    {
+        QFETCH(QString, rawType);
+        QFETCH(double, amount);
+        QFETCH(double, quantity);
+        QFETCH(double, price);
+        QFETCH(QStringList, numberLines);
+        QFETCH(double, readAmount);
+        const auto bits = [](double v) { return std::bit_cast<quint64>(v); }; // exact, unlike QCOMPARE on doubles
+        TParsedAccount *A = NewAccount(QStringLiteral("Acct"), QStringLiteral("1"), rawType);
+        TParsedTransaction *T = NewTransaction(A, 2021, 3, 7, amount, QStringLiteral("Shop"));
+        if (quantity != 0) {
+            T->SetInvestmentAction(QStringLiteral("BuyShares"));
+            T->SetSecurityName(QStringLiteral("ACME"));
+            T->SetQuantity(quantity);
+            T->SetPrice(price);
+        }
+        const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
+        QStringList header, record;
+        TQIFWriter::QIFAccountInfo(A, header, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+        TQIFWriter::TransactionToQIF(T, record, QString(), QString(), false, target);
+        QStringList written;
+        for (const QString &l : record)
+            if (l.startsWith(u'T') || l.startsWith(u'I') || l.startsWith(u'Q')) written << l;
+        QCOMPARE(written, numberLines);
+
+        const ReadCapture read = ReadCapture::Run(header + record, QStringLiteral("x.qif"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        QCOMPARE(bits(read.Item(0)->Amount()), bits(readAmount));
+        QCOMPARE(bits(read.Item(0)->Quantity()), bits(quantity));
+        QCOMPARE(bits(read.Item(0)->StoredPrice()), bits(price));
     }
 
     void qifMarkupCannotEscapeItsRecord()
