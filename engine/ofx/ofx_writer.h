@@ -102,7 +102,8 @@ public:
     // zone's offset from UTC now, in whole hours cut toward zero and at most
     // 12, as "[h]" (none for PeachTree and MS Money 99). A date of 0 stands for
     // now when the suffix is written. A date that cannot be formatted gives
-    // the current date and time instead.
+    // the current date and time in the default format instead, whatever the
+    // caller's or the target's format, with the same suffix.
     static QString OFXDateToStr(rtl::TDateTime d, const QString &ADateFormat);
     static QString OFXDateToStrShort(rtl::TDateTime d);
     // With the encoding "Western": every character outside 7-bit ASCII becomes

@@ -62,7 +62,11 @@ QString TOFXWriter::OFXDateToStr(rtl::TDateTime d, const QString &ADateFormat)
         if (d == 0) d = rtl::Clock().Now();
         suffix = ZoneSuffix();
     }
-    return ofxwriter::FormatDateOrNow(format, d) + suffix;
+    QString text;
+    // The fallback does not follow the caller's or the target's format: a
+    // date-only format would make "now" look like a real posting day.
+    if (!rtl::TryFormatDateTime(format, d, text)) rtl::TryFormatDateTime(kDefaultDateFormat, rtl::Clock().Now(), text);
+    return text + suffix;
 }
 
 QString TOFXWriter::OFXDateToStrShort(rtl::TDateTime d) { return OFXDateToStr(d, QStringLiteral("YYYYMMDD")); }

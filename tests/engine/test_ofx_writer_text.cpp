@@ -78,16 +78,37 @@ private slots:
         QCOMPARE(TOFXWriter::OFXDateToStr(0, QString()), QStringLiteral("18991230"));
     }
 
+    // Now, in the default format whatever the caller or the target asks for,
+    // with the suffix the target writes.
+    void unformattableDateGivesNow_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("callerFormat");
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("default format") << "Regular OFX" << "" << 1e9 << "20240701083000.000[2]";
+        QTest::newRow("date-only format") << "Regular OFX" << "YYYYMMDD" << 1e9 << "20240701083000.000[2]";
+        QTest::newRow("before year 1") << "Regular OFX" << "YYYYMMDD" << -7e5 << "20240701083000.000[2]";
+        QTest::newRow("PeachTree, no suffix") << "PeachTree" << "" << 1e9 << "20240701083000.000";
+        QTest::newRow("MS Money 99, no suffix") << "MS Money 99" << "" << 1e9 << "20240701083000.000";
+        QTest::newRow("Dominio") << QStringLiteral(u"Domínio Contábil") << "" << 1e9 << "20240701083000.000[2]";
+    }
     void unformattableDateGivesNow()
     {
-        ClockScope clock(DateTimeOf(2024, 7, 1, 8, 30, 0), 0);
-        QCOMPARE(TOFXWriter::OFXDateToStr(1e9, QString()), QStringLiteral("20240701083000.000[0]"));
+        QFETCH(QString, target);
+        QFETCH(QString, callerFormat);
+        QFETCH(double, date);
+        QFETCH(QString, text);
+        ClockScope clock(DateTimeOf(2024, 7, 1, 8, 30, 0), 7200);
+        SelectOfxTarget(target);
+        QCOMPARE(TOFXWriter::OFXDateToStr(date, callerFormat), text);
     }
 
     void shortForm()
     {
         ClockScope clock(Sample(), -4 * 3600);
         QCOMPARE(TOFXWriter::OFXDateToStrShort(Sample()), QStringLiteral("20240305[-4]"));
+        QCOMPARE(TOFXWriter::OFXDateToStrShort(1e9), QStringLiteral("20240305140709.000[-4]"));
     }
 
     void normalizeAscii_data()
