@@ -1,4 +1,3 @@
-#include "model/account.h"
 #include "model/transaction.h"
 #include "ofx/ofx_writer.h"
 #include "ofx/ofx_writer_common.h"
@@ -11,15 +10,13 @@
 #include "rules/utils.h"
 
 namespace {
-uint8_t TransactionAccountCode(const TParsedTransaction &T)
-{
-    if (const TParsedAccount *A = T.Account()) return ofxwriter::AccountTypeCode(*A);
-    return TParsedAccount::GetAccountType(TOFXWriter::GetDefaultAccountType());
-}
-
+// Only a transaction whose own account is a credit card (code 2) is kept from
+// being a check. An account without a type (0) does not take the code of
+// DefaultAccountType here, unlike the statement blocks: a check number on it
+// is written, never dropped.
 bool IsCheck(const TParsedTransaction &T)
 {
-    if (T.CheckNum().isEmpty() || TransactionAccountCode(T) == 2) return false;
+    if (T.CheckNum().isEmpty() || T.AccountType() == 2) return false;
     return OFXWriterOptions().NonNumericChecks || rtl::StrToIntDef(T.CheckNum(), 0) != 0;
 }
 

@@ -138,6 +138,40 @@ private slots:
         QCOMPARE(ElementValue(Record(T), QStringLiteral("<TRNTYPE>")), QStringLiteral("CHECK"));
     }
 
+    // The check flag looks at the transaction's own account type code; only
+    // the statement blocks take DefaultAccountType for an account without one.
+    void checkFlagByOwnAccountType_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("defaultType");
+        QTest::addColumn<QString>("messageSet");
+        QTest::addColumn<QString>("trntype");
+        QTest::addColumn<QString>("checknum");
+        QTest::newRow("card account") << 2 << "CHECKING" << "<CREDITCARDMSGSRSV1>" << "DEBIT" << "(none)";
+        QTest::newRow("card account under a card default") << 2 << "CREDITCARD" << "<CREDITCARDMSGSRSV1>" << "DEBIT" << "(none)";
+        QTest::newRow("no type under a card default keeps its check")
+            << 0 << "CREDITCARD" << "<CREDITCARDMSGSRSV1>" << "CHECK" << "77";
+        QTest::newRow("no type under the checking default") << 0 << "CHECKING" << "<BANKMSGSRSV1>" << "CHECK" << "77";
+    }
+    void checkFlagByOwnAccountType()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, defaultType);
+        QFETCH(QString, messageSet);
+        QFETCH(QString, trntype);
+        QFETCH(QString, checknum);
+        TOFXWriter::SetDefaultAccountType(defaultType);
+        TParsedAccount *A = NewAccount(QStringLiteral("Acct"), QStringLiteral("1"), QString(), code);
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -40, QStringLiteral("Landlord"));
+        T->SetCheckNum(QStringLiteral("77"));
+        QStringList lines;
+        TOFXWriter::AddAccountTypeHeader(lines, A);
+        QCOMPARE(lines, QStringList{messageSet});
+        lines = Record(T);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<TRNTYPE>")), trntype);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<CHECKNUM>")), checknum);
+    }
+
     void payeeOptions_data()
     {
         QTest::addColumn<QString>("option");
