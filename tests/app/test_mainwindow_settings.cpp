@@ -64,7 +64,7 @@ private slots:
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
         const QPoint pos = w->pos();
-        // The window's own size, menu bar included, as it was laid out.
+        // The window's own size: the design client size and the menu bar.
         const QSize size = w->DesignWindowSize();
         CloseAndDestroy(w);
         QCOMPARE(scope.Keys(), (QStringList{"installed", "loadpath", "savepath", "qifdateformat", "formleft", "formtop",
