@@ -194,6 +194,9 @@ public:
     void ParseCallback(int stage, const QString &stext);
 
     static QString GetVersion();
+    // The window's size (menu bar included) for its design client size,
+    // 812 x 539 below the menu bar.
+    QSize DesignWindowSize() const;
     void CheckForIssues() {}
     void AdjustColumnWidths() {}
 

@@ -67,7 +67,6 @@ void TfmMain::CreateControls()
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("Converter"));
     setWindowFlag(Qt::WindowFullscreenButtonHint);
-    resize(kDesignWidth, kDesignHeight);
 
     auto *central = Named(new QWidget(this), "central");
     setCentralWidget(central);
@@ -167,6 +166,7 @@ void TfmMain::CreateControls()
 
     CreateMenu();
     CreateOptionHolders();
+    resize(DesignWindowSize());
 
     OpenDialog1 = new TFileDialog(TFileDialog::TKind::Open, QStringLiteral("OpenDialog1"), this);
     OpenDialog1->Title = QStringLiteral("Please select a bank file to convert");
@@ -248,11 +248,24 @@ void TfmMain::EstablishVisibleSet()
     tcMain->setTabVisible(tcMain->indexOf(tsIssues), false);
 }
 
+QSize TfmMain::DesignWindowSize() const
+{
+    // The design size is the area below the menu bar; the window's own size
+    // includes the bar, which takes the height the layout will give it.
+    int menuHeight = 0;
+    if (MainMenu1 && !MainMenu1->isNativeMenuBar()) {
+        menuHeight = MainMenu1->heightForWidth(kDesignWidth);
+        if (menuHeight < 0) menuHeight = MainMenu1->sizeHint().height();
+    }
+    return QSize(kDesignWidth, kDesignHeight + menuHeight);
+}
+
 void TfmMain::CentreAtDesignSize()
 {
-    resize(kDesignWidth, kDesignHeight);
+    const QSize size = DesignWindowSize();
+    resize(size);
     const QScreen *s = screen();
     if (!s) return;
     const QRect area = s->availableGeometry();
-    move(area.center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }

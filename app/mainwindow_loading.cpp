@@ -26,7 +26,9 @@ void TfmMain::btBrowseClick(QObject *)
 
 void TfmMain::LoadFile(const QString &aFileName)
 {
-    if (!QFileInfo::exists(aFileName))
+    // A folder, device or pipe is no file to load: it is told as a missing
+    // file is (a symbolic link counts as its target).
+    if (!QFileInfo(aFileName).isFile())
         FServices.ShowMessage(QStringLiteral("Please rename the file, so it does not have accented characters."));
 
     // The lines are views into one decoded text, kept alive here for the

@@ -7,8 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" build
 exe="$root/build/app/corvanet"
 if [ ! -x "$exe" ]; then
-  echo "The engine is built; the desktop program is not part of this build yet."
-  exit 0
+  echo "The build failed: it did not produce the program $exe." >&2
+  exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the program under xvfb-run (a virtual screen)."

@@ -19,12 +19,12 @@ void IniDocument::Section::Reindex()
 {
     Keys.clear();
     for (size_t i = 0; i < Lines.size(); ++i)
-        if (Lines[i].IsKey) IndexFirst(Keys, Lines[i].Name, i);
+        IndexFirst(Keys, Lines[i].Name, i);
 }
 
 void IniDocument::Section::Append(Line line)
 {
-    if (line.IsKey) IndexFirst(Keys, line.Name, Lines.size());
+    IndexFirst(Keys, line.Name, Lines.size());
     Lines.push_back(std::move(line));
 }
 
@@ -79,9 +79,9 @@ void IniDocument::Parse(const QByteArray &bytes)
         if (!current) continue;
         const qsizetype eq = s.indexOf(u'=');
         if (eq < 0)
-            current->Append(Line{s, QString(), false});
+            current->Append(Line{s, QString()});
         else
-            current->Append(Line{rtl::TrimRight(s.left(eq)), rtl::TrimLeft(s.mid(eq + 1)), true});
+            current->Append(Line{rtl::TrimRight(s.left(eq)), rtl::TrimLeft(s.mid(eq + 1))});
     }
 }
 
@@ -90,11 +90,7 @@ QByteArray IniDocument::ToBytes() const
     QString text;
     for (const Section &section : FSections) {
         text += u'[' + section.Name + QStringLiteral("]\n");
-        for (const Line &line : section.Lines) {
-            text += line.Name;
-            if (line.IsKey) text += u'=' + line.Value;
-            text += u'\n';
-        }
+        for (const Line &line : section.Lines) text += line.Name + u'=' + line.Value + u'\n';
         text += u'\n';
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -122,7 +118,7 @@ void IniDocument::WriteValue(const QString &section, const QString &key, const Q
     if (!s) s = &Add(section);
     const auto it = s->Keys.constFind(Fold(key));
     if (it == s->Keys.cend()) {
-        s->Append(Line{key, value, true});
+        s->Append(Line{key, value});
         return;
     }
     Line &line = s->Lines[*it];

@@ -3,9 +3,10 @@
 //
 // Reading (Parse): every line is trimmed of characters <= U+0020; empty lines
 // and lines starting with ";" are skipped; "[name]" opens a section (its name
-// trimmed); any other line belongs to the current section: with "=" it is a
-// key (blanks around the first "=" removed), without it a bare line that is
-// kept but is not a key. Lines before the first section are dropped. Lines
+// trimmed); any other line is a key of the current section: with "=" the
+// blanks around the first "=" are removed, without it the whole line is the
+// key's name and its value is empty (written back as "name=").
+// Lines before the first section are dropped. Lines
 // end at CR, LF or CRLF. Repeated sections and keys are kept as read; the
 // first one answers.
 //
@@ -37,7 +38,7 @@ public:
     // Creates the section when needed.
     void WriteValue(const QString &section, const QString &key, const QString &value);
     void DeleteKey(const QString &section, const QString &key);
-    // Whether the section holds any line.
+    // Whether the section holds any key.
     bool SectionHasKeys(const QString &section) const;
     void EraseSection(const QString &section);
 
@@ -45,7 +46,6 @@ private:
     struct Line {
         QString Name;
         QString Value;
-        bool IsKey = true; // false: a bare line without "=", written back as Name
     };
     struct Section {
         QString Name;

@@ -19,6 +19,9 @@ bool TDesktopServices::Execute(TFileDialog &dialog)
 {
     // A folder that does not exist would be taken for a file name.
     const QString folder = QFileInfo(dialog.InitialDir).isDir() ? dialog.InitialDir : QString();
+    // Qt's dialog keeps its own state (QtProject.conf in the configuration
+    // folder) when it is destroyed, whatever its options; Qt offers no
+    // switch for that, so the file is left to Qt.
     QFileDialog box(FParent, dialog.Title, folder);
     box.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = QtNameFilters(dialog.Filter);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 const QString kRename = QStringLiteral("Please rename the file, so it does not have accented characters.");
@@ -105,14 +106,42 @@ private slots:
         QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(five));
     }
 
-    void unreadableFileGivesOnlyTheLoadMessage()
+    // Only a regular file passes the existence test: anything else gives
+    // both messages, as a missing file does, and loads nothing (a pipe is
+    // never opened, so nothing waits for a writer).
+    void notARegularFileGivesBothMessages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("device") << "device";
+    }
+    void notARegularFileGivesBothMessages()
+    {
+        QFETCH(QString, kind);
+        WindowUnderTest w;
+        QTemporaryDir dir;
+        QString name = dir.filePath(QStringLiteral("chosen.qif"));
+        if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("chosen.qif")));
+        else if (kind == "fifo") QVERIFY(mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+        else name = QStringLiteral("/dev/null");
+        const QString five = Loading(QStringLiteral("five.qif"));
+        w.Browse({five, name});
+        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + name}));
+        QCOMPARE(w.Window->edFileName->text(), name);
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(five));
+    }
+
+    void symbolicLinkCountsAsItsTarget()
     {
         WindowUnderTest w;
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.qif")));
-        const QString folder = dir.filePath(QStringLiteral("folder.qif"));
-        w.Browse({folder});
-        QCOMPARE(w.Services.Messages, QStringList{kCouldNot + folder});
+        const QString link = dir.filePath(QStringLiteral("link.qif"));
+        QVERIFY(QFile::link(Loading(QStringLiteral("five.qif")), link));
+        w.Browse({link});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Rows(), 5);
     }
 
     void cancelKeepsTheList()

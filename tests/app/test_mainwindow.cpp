@@ -150,7 +150,6 @@ private slots:
         TfmMain w(services);
         QCOMPARE(w.objectName(), QString("fmMain"));
         QCOMPARE(w.windowTitle(), QString("Corvanet (3.0.0.1)"));
-        QCOMPARE(w.size(), QSize(812, 539));
         QCOMPARE(w.Panel1->height(), 25);
         QCOMPARE(w.btBrowse->width(), 93);
         QCOMPARE(w.btPrint->width(), 80);
@@ -179,6 +178,24 @@ private slots:
         QCOMPARE(w.cbEncoding->currentIndex(), -1);
         QCOMPARE(w.cbOFXEncoding->currentIndex(), 0);
         QVERIFY(w.ckOFXDuplicatePayeeMemo->isChecked());
+    }
+
+    // 812 x 539 is the area below the menu bar, as laid out on screen.
+    void designSizeIsTheClientArea()
+    {
+        WindowScope scope;
+        FakeServices services;
+        TfmMain w(services);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect menu = w.MainMenu1->geometry();
+        const QRect client = w.centralWidget()->geometry();
+        QVERIFY(menu.height() > 0);
+        QCOMPARE(client.size(), QSize(812, 539));
+        QCOMPARE(client.top(), menu.bottom() + 1);
+        QCOMPARE(w.size(), QSize(812, 539 + menu.height()));
+        QCOMPARE(w.DesignWindowSize(), w.size());
+        w.hide();
     }
 
     void defaultYear()

@@ -18,10 +18,13 @@
 #include <cmath>
 
 namespace {
-QPoint CentredAtDesignSize()
+// The window at its design size (812 x 539 below the menu bar, see
+// test_mainwindow), centred on the screen.
+QRect CentredAtDesignSize(const TfmMain &w)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return area.center() - QPoint(812 / 2, 539 / 2);
+    const QSize size = w.DesignWindowSize();
+    return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
 }
 
 QString CountryShown(const TfmMain &w)
@@ -44,7 +47,7 @@ private slots:
         const QString today = QString::number(qint64(std::floor(rtl::Today())));
         QCOMPARE(scope.Value("installed"), today);
         QCOMPARE(w->OpenDialog1->InitialDir, GetDownloadsFolder());
-        QCOMPARE(w->pos(), CentredAtDesignSize());
+        QCOMPARE(w->geometry(), CentredAtDesignSize(*w));
         QCOMPARE(w->cbQIFDateFormat->currentText(), QString("D/M/Y"));
         CloseAndDestroy(w);
 
@@ -61,6 +64,8 @@ private slots:
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
         const QPoint pos = w->pos();
+        // The window's own size: the design client size and the menu bar.
+        const QSize size = w->DesignWindowSize();
         CloseAndDestroy(w);
         QCOMPARE(scope.Keys(), (QStringList{"installed", "loadpath", "savepath", "qifdateformat", "formleft", "formtop",
                                             "formwidth", "formheight", "Maximized", "firstrowheader", "OpenAfterSave",
@@ -69,7 +74,8 @@ private slots:
         QStringList values;
         for (const QString &key : scope.Keys().mid(1)) values << scope.Value(key);
         QCOMPARE(values, (QStringList{"", "", "0", QString::number(pos.x()),
-                                      QString::number(pos.y()), "812", "539", "0", "1", "1", "1", "0", "0", "USA"}));
+                                      QString::number(pos.y()), QString::number(size.width()),
+                                      QString::number(size.height()), "0", "1", "1", "1", "0", "0", "USA"}));
         QVERIFY(scope.SettingsBytes().startsWith("\xEF\xBB\xBF[main]\n"));
     }
 
@@ -147,7 +153,7 @@ private slots:
     void geometry_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QRect>("expected"); // null: centred at the design size
+        QTest::addColumn<QRect>("expected"); // null: centred at the design size; height -1: the design height
         QTest::addColumn<bool>("maximized");
         QTest::newRow("stored geometry restored")
             << QByteArray("formwidth=500\nformheight=300\nformleft=40\nformtop=50\n") << QRect(40, 50, 500, 300) << false;
@@ -158,7 +164,7 @@ private slots:
         QTest::newRow("negative size is centred")
             << QByteArray("formwidth=-500\nformheight=300\nformleft=40\nformtop=50\n") << QRect() << false;
         QTest::newRow("missing height keeps the current one")
-            << QByteArray("formwidth=600\nformleft=10\nformtop=20\n") << QRect(10, 20, 600, 539) << false;
+            << QByteArray("formwidth=600\nformleft=10\nformtop=20\n") << QRect(10, 20, 600, -1) << false;
         QTest::newRow("maximized") << QByteArray("Maximized=1\n") << QRect() << true;
     }
     void geometry()
@@ -172,7 +178,8 @@ private slots:
         TfmMain w(services);
         QCOMPARE(w.isMaximized(), maximized);
         if (maximized) return;
-        if (expected.isNull()) expected = QRect(CentredAtDesignSize(), QSize(812, 539));
+        if (expected.isNull()) expected = CentredAtDesignSize(w);
+        if (expected.height() < 0) expected.setHeight(w.DesignWindowSize().height());
         QCOMPARE(QRect(w.pos(), w.size()), expected);
     }
 

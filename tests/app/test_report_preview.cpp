@@ -31,6 +31,7 @@ int PdfPages(const QString &pdf)
 // Dialogs that answer at once and remember what they were asked.
 struct FakeUi {
     QString printTo;        // the print dialog prints to this PDF; empty cancels
+    QString cancelledTo;    // a PDF the print dialog had chosen when it was cancelled
     int from = 0, to = 0;   // a page range chosen in the print dialog
     QString pdfName;        // the export dialog's answer
     QPageSize paper;        // the page setup's answer; invalid cancels
@@ -40,7 +41,15 @@ struct FakeUi {
     {
         TReportUi ui;
         ui.ChoosePrinter = [this](QPrinter &printer, QWidget *) {
-            if (printTo.isEmpty()) return false;
+            if (printTo.isEmpty()) {
+                // The user picked a printer, then cancelled: the printer is
+                // set up, so only the answer keeps it from printing.
+                if (!cancelledTo.isEmpty()) {
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(cancelledTo);
+                }
+                return false;
+            }
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printTo);
             if (from > 0) {
@@ -143,8 +152,11 @@ private slots:
 
     void cancelledPrintWritesNothing()
     {
+        QTemporaryDir dir;
         FakeUi fake;
+        fake.cancelledTo = dir.filePath("cancelled.pdf");
         WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.PrintReport(); });
+        QVERIFY(!QFileInfo::exists(fake.cancelledTo));
         QCOMPARE(fake.errors, QStringList());
     }
 

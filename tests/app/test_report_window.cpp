@@ -104,10 +104,22 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    // Cancelled, the dialog keeps the proposed name without its folder: a
+    // save that went ahead would write there or, by that bare name, into the
+    // working folder.
     void cancelledSaveWritesNothing()
     {
+        QTemporaryDir loaded, working;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
         LoadedWindow w(3);
+        w.Window->edFileName->setText(loaded.filePath("statement.qfx"));
         w.Window->btSaveClick(w.Window->btSave);
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(w.Window->SaveDialog1->FileName, QString("statement.PDF"));
+        const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+        QCOMPARE(QDir(loaded.path()).entryList(entries), QStringList());
+        QCOMPARE(QDir(working.path()).entryList(entries), QStringList());
         QCOMPARE(w.Services.Messages, QStringList());
     }
 };

@@ -222,9 +222,11 @@ private slots:
         QCOMPARE(s.ReadString("spaced", "?"), QString("both sides"));
         QCOMPARE(s.ReadString("eq", "?"), QString("a=b"));
         QCOMPARE(s.ReadString("orphan", "?"), QString("?"));
-        QCOMPARE(s.ValueStored("bare line"), false);
-        // Rewritten in the store's own format; the bare line survives as it was.
-        QCOMPARE(ReadBytes(Path()), kBom + "[Main]\nspaced=both sides\nbare line\neq=a=b\n\n[other]\nx=1\n\n");
+        // A line without "=" is a key without value.
+        QCOMPARE(s.ValueStored("bare line"), true);
+        QCOMPARE(s.ReadString("bare line", "?"), QString());
+        // Rewritten in the store's own format.
+        QCOMPARE(ReadBytes(Path()), kBom + "[Main]\nspaced=both sides\nbare line=\neq=a=b\n\n[other]\nx=1\n\n");
     }
 
     void utf16FileIsRead()

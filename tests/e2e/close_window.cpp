@@ -2,8 +2,11 @@
 // would: a WM_DELETE_WINDOW message to the first window whose title starts
 // with the given text. Usage: close_window TITLE-START
 // Exit status 0 when a window was asked, 1 when none has such a title.
+// With --find it only prints that window's size and title
+// ("WIDTHxHEIGHT TITLE"): close_window --find TITLE-START
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,8 +34,9 @@ std::string Title(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) return 2;
-    const std::string wanted = argv[1];
+    const bool find = argc >= 3 && std::strcmp(argv[1], "--find") == 0;
+    if (argc < 2 || (find && argc < 3)) return 2;
+    const std::string wanted = argv[find ? 2 : 1];
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -48,6 +52,17 @@ int main(int argc, char *argv[])
             std::string title = Title(c, children[i], netName);
             if (title.empty()) title = Title(c, children[i], XCB_ATOM_WM_NAME);
             if (title.compare(0, wanted.size(), wanted) != 0) continue;
+            status = 0;
+            if (find) {
+                xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+                if (!g) {
+                    status = 1;
+                    continue;
+                }
+                std::printf("%ux%u %s\n", unsigned(g->width), unsigned(g->height), title.c_str());
+                std::free(g);
+                continue;
+            }
             xcb_client_message_event_t event{};
             event.response_type = XCB_CLIENT_MESSAGE;
             event.format = 32;
@@ -57,7 +72,6 @@ int main(int argc, char *argv[])
             event.data.data32[1] = XCB_CURRENT_TIME;
             xcb_send_event(c, 0, children[i], XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
             xcb_flush(c);
-            status = 0;
         }
         std::free(tree);
     }

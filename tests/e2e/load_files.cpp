@@ -3,7 +3,9 @@
 // idle pass gets the statement files typed into its file-name box and
 // Return; once the grid is filled, the screen's picture of the window is
 // saved, the Source tab is clicked and photographed too, and the window is
-// closed as the user would close it.
+// closed as the user would close it. What the pictures show is checked on
+// the window's own widgets: the grid's row count and the Source tab's text
+// against the last file.
 //
 // Usage: e2e_load_files OUTPUT_FOLDER ROWS FILE...
 // ROWS is the number of transactions the files hold together. Exit status 0
@@ -13,7 +15,9 @@
 #include "source/source_memo.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -24,6 +28,19 @@
 #include <cstdio>
 
 namespace {
+
+// The file's text as a memo shows it: lines joined by LF whatever the file's
+// line ends, no break after the last line. The fixtures are UTF-8 or plain
+// ASCII; this is read apart from the program's own reading.
+QString FileText(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<unreadable>");
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n')) text.chop(1);
+    return text;
+}
 
 struct Plan {
     QString Output;
@@ -80,7 +97,8 @@ private:
     bool CheckGrid()
     {
         if (QApplication::activeModalWidget()) return false;
-        const int rows = FWindow.grTransactions->model()->rowCount();
+        // The rows the view lays out, not only what its model holds.
+        const int rows = FWindow.grTransactions->verticalHeader()->count();
         if (rows != FPlan.Rows) {
             Fail(QStringLiteral("the grid shows %1 rows, not %2").arg(rows).arg(FPlan.Rows));
             return true;
@@ -104,8 +122,14 @@ private:
             Fail(QStringLiteral("the Source tab did not open"));
             return;
         }
-        if (FWindow.meSource->Lines().isEmpty()) {
-            Fail(QStringLiteral("the Source tab is empty"));
+        // The memo shows the last file's text from its first line on.
+        const QString expected = FileText(FPlan.Files.last());
+        if (FWindow.meSource->toPlainText() != expected) {
+            Fail(QStringLiteral("the Source tab does not show the text of ") + FPlan.Files.last());
+            return;
+        }
+        if (FWindow.meSource->TopPlace().Line != 0) {
+            Fail(QStringLiteral("the Source tab does not start at the first line"));
             return;
         }
         if (!Save(QStringLiteral("source.png"))) return;

@@ -3,7 +3,8 @@
 # file that marks the install notice as sent, saves a picture of the screen
 # once the window has settled (the open dialog of the first idle pass over
 # it), and checks the program is still running. With a window closer it then
-# cancels the open dialog and closes the window, as a user would, and checks
+# checks the main window's title and size, cancels the open dialog and closes
+# the window, as a user would, and checks
 # that the program ends cleanly and its close wrote the settings; without
 # one it stops the program.
 # Usage: window_screenshot.sh PROGRAM GRABBER OUTPUT.png [CLOSER]
@@ -22,6 +23,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$grab" "$out" || { echo "no settled picture of the screen"; kill "$pid"; exit 1; }
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before its picture was taken"; exit 1; }
   if [ -z "$closer" ]; then kill "$pid"; wait "$pid" || true; exit 0; fi
+  # The window on the screen: its title with the version, 812 wide, and the
+  # menu bar above a client area 539 high.
+  shown=$("$closer" --find "Corvanet (") || { echo "no main window on the screen"; kill "$pid"; exit 1; }
+  read -r size title <<<"$shown"
+  echo "main window: $size \"$title\""
+  case "$title" in "Corvanet (3.0.0.1"*")") ;; *) echo "unexpected title"; kill "$pid"; exit 1 ;; esac
+  [ "${size%x*}" = 812 ] && [ "${size#*x}" -gt 539 ] || { echo "not the design size"; kill "$pid"; exit 1; }
   # Cancel the open dialog of the first idle pass: ask until it is gone.
   asked=0
   for _ in $(seq 100); do
