@@ -156,7 +156,8 @@ bool ScanItems(const TPatternItems &items, QStringView s, const TFormatSettings 
     for (size_t k = 0; k < items.size(); ++k) {
         const TPatternItem &item = items[k];
         if (qsizetype(k) > lastField) {
-            // Literal text after the last number: all of it, or none.
+            // The text may end anywhere in the literal text after the last
+            // number ("5.03.24" for "d.MM.yy 'г'.").
             qsizetype end = pos;
             SkipBlanks(s, end);
             if (end == s.size()) break;
@@ -195,7 +196,8 @@ TPatternItems WithoutYear(TPatternItems items)
     qsizetype from = year, to = year + 1;
     while (to < n && !isField(to)) ++to;
     if (to < n) {
-        // A leading year takes the literal text before and after it.
+        // A year before the day or month takes the literal text after it,
+        // and a leading year also the text before it.
         while (from > 0 && !isField(from - 1)) --from;
         if (from > 0) from = year;
     } else {
