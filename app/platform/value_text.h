@@ -16,13 +16,12 @@ QString FloatToStr(double value);
 // Decimal text with the locale's separator, optional sign and exponent.
 bool TryStrToFloat(QStringView text, double &value);
 
-// The date in the short date format (d, dd, m, mm, mmm, mmmm, yy, yyyy;
-// "/" stands for the date separator; quoted text is literal).
+// The date in the short date format, as the locale writes it (see
+// rtl/short_date.h); empty for a value outside the calendar.
 QString DateToStr(rtl::TDateTime value);
-// Two or three numbers between date separators, in the order of the short
-// date format (its first d, m or y decides); a missing year is the current
-// year; a year of one or two digits lies within 50 years of the current year.
-// Blanks around the text are allowed; anything else fails.
+// A date laid out as the short date format lays it out, as
+// rtl::TryScanShortDate reads it; a missing year is the current year; a year
+// of one or two digits lies within 50 years of the current year.
 bool TryStrToDate(QStringView text, rtl::TDateTime &value);
 
 } // namespace valuetext

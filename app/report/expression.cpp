@@ -120,8 +120,8 @@ QString Format(const TReportValue &v, const TReportObject &o)
                                                              : report::FormatPlainNumber(v.Num, fs);
     case TReportValue::Date:
         if (v.Num == 0) return QString();
-        return report::FormatDate(o.Format.FormatKind == TDisplayFormat::Date ? o.Format.Pattern : fs.ShortDateFormat,
-                                  v.Num);
+        return o.Format.FormatKind == TDisplayFormat::Date ? report::FormatDate(o.Format.Pattern, v.Num)
+                                                           : report::FormatShortDate(v.Num, fs);
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "rtl/format_datetime.h"
 #include "rtl/format_float.h"
+#include "rtl/short_date.h"
 
 #include <cmath>
 
@@ -66,6 +67,13 @@ QString FormatDate(const QString &pattern, rtl::TDateTime value)
 {
     QString text;
     if (value == 0 || !rtl::TryFormatDateTime(pattern, value, text)) return QString();
+    return text;
+}
+
+QString FormatShortDate(rtl::TDateTime value, const rtl::TFormatSettings &fs)
+{
+    QString text;
+    if (value == 0 || !rtl::TryFormatShortDate(fs.ShortDateFormat, value, fs, text)) return QString();
     return text;
 }
 

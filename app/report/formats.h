@@ -20,9 +20,14 @@ QString FormatNumber(const QString &pattern, double value, const rtl::TFormatSet
 // trailing zeros, the decimal separator ("1234.5", "-0.1", "1E20").
 QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs);
 
-// A date by a run-time date pattern ("YYYY-MM-DD", the short date format; see
+// A date by a run-time date pattern ("YYYY-MM-DD", "d/m/yyyy"; see
 // rtl/format_datetime.h). An unset date (0) or one outside the calendar gives
 // empty text.
 QString FormatDate(const QString &pattern, rtl::TDateTime value);
+
+// A date as the locale writes it, by the short date format of the settings
+// ("12 Dec 2026" under "d MMM yyyy", "12. 12. 2026" under "d. M. yyyy"); an
+// unset date or one outside the calendar gives empty text.
+QString FormatShortDate(rtl::TDateTime value, const rtl::TFormatSettings &fs);
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "rtl/locale.h"
 
+#include "rtl/short_date.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -10,26 +12,6 @@ TFormatSettings &Snapshot()
 {
     static TFormatSettings settings = DefaultFormatSettings();
     return settings;
-}
-
-// Qt's date pattern ("M/d/yy", "dd.MM.yyyy") in the run-time notation, where
-// months are "m" and "/" stands for the date separator.
-QString ToRuntimeDateFormat(const QString &qt, QChar &separator)
-{
-    QString r;
-    bool haveSep = false;
-    for (QChar c : qt) {
-        const char16_t u = c.unicode();
-        if (u == 'd' || u == 'M' || u == 'y') {
-            r += (u == 'M') ? QChar(u'm') : c;
-        } else if (u == '\'' || u == ' ' || u == 'g' || u == 'G') {
-            continue;
-        } else {
-            if (!haveSep) { separator = c; haveSep = true; }
-            r += u'/';
-        }
-    }
-    return r;
 }
 } // namespace
 
@@ -44,28 +26,28 @@ TFormatSettings DefaultFormatSettings()
         s.ShortMonthNames[i] = QString::fromLatin1(shortNames[i]);
         s.LongMonthNames[i] = QString::fromLatin1(longNames[i]);
     }
-    s.ShortDateFormat = QStringLiteral("m/d/yyyy");
+    s.ShortDateFormat = QStringLiteral("M/d/yyyy");
     s.CurrentYear = QDate::currentDate().year();
     return s;
 }
 
-TFormatSettings SystemFormatSettings()
+TFormatSettings FormatSettingsOf(const QLocale &loc)
 {
-    const QLocale loc = QLocale::system();
     TFormatSettings s = DefaultFormatSettings();
     const QString dec = loc.decimalPoint();
     if (dec.size() == 1) s.DecimalSeparator = dec.at(0);
     const QString group = loc.groupSeparator();
     if (group.size() == 1) s.ThousandSeparator = group.at(0);
-    QChar sep = u'/';
-    s.ShortDateFormat = ToRuntimeDateFormat(loc.dateFormat(QLocale::ShortFormat), sep);
-    s.DateSeparator = sep;
+    s.ShortDateFormat = loc.dateFormat(QLocale::ShortFormat);
+    s.DateSeparator = DateSeparatorOf(s.ShortDateFormat);
     for (int m = 1; m <= 12; ++m) {
         s.ShortMonthNames[m - 1] = loc.monthName(m, QLocale::ShortFormat);
         s.LongMonthNames[m - 1] = loc.monthName(m, QLocale::LongFormat);
     }
     return s;
 }
+
+TFormatSettings SystemFormatSettings() { return FormatSettingsOf(QLocale::system()); }
 
 const TFormatSettings &FormatSettings() { return Snapshot(); }
 void SetFormatSettings(const TFormatSettings &settings) { Snapshot() = settings; }

@@ -7,24 +7,30 @@
 #include <QString>
 #include <array>
 
+class QLocale;
+
 namespace rtl {
 
 struct TFormatSettings {
     QChar DecimalSeparator = u'.';
     // Thousands grouping, for number patterns that ask for it.
     QChar ThousandSeparator = u',';
+    // The character the statement writers' patterns write for "/", and the
+    // first separator that date conversion accepts.
     QChar DateSeparator = u'/';
-    // Short date format in the run-time notation: d, dd, m, mm, yy, yyyy and
-    // the separator "/" standing for DateSeparator (for example "m/d/yyyy").
+    // The short date format as the locale gives it, literal text and all
+    // ("M/d/yy", "d. M. yyyy", "d.MM.yy 'г'."); see rtl/short_date.h.
     QString ShortDateFormat = QStringLiteral("M/d/yyyy");
     std::array<QString, 12> ShortMonthNames;
     std::array<QString, 12> LongMonthNames;
     int CurrentYear = 2000;
 };
 
-// Settings of the "C" locale: "." decimals, "/" dates, "M/d/yyyy", English
-// month names and the current year of the clock.
+// Fixed settings, the same on every machine: "." decimals, "/" dates,
+// "M/d/yyyy", English month names and the current year of the clock.
 TFormatSettings DefaultFormatSettings();
+// The settings of a locale: its separators, short date format and month names.
+TFormatSettings FormatSettingsOf(const QLocale &locale);
 // The machine's settings through QLocale::system().
 TFormatSettings SystemFormatSettings();
 

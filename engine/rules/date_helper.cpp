@@ -26,19 +26,6 @@ DateRulesState &State()
     return state;
 }
 
-// The snapshot keeps the short date format in the run-time notation ("m" for
-// the month, "/" for the date separator); the preferred format holds it as the
-// system writes it ("dd.MM.yyyy", "M/d/yy").
-QString AsSystemWritesIt(const QString &runtimeFormat, QChar dateSeparator)
-{
-    QString r = runtimeFormat;
-    for (QChar &c : r) {
-        if (c == u'm') c = u'M';
-        else if (c == u'/') c = dateSeparator;
-    }
-    return r;
-}
-
 } // namespace
 
 int DateRulesCurrentYear() { return State().CurrentYear; }
@@ -49,7 +36,7 @@ void DateRulesStartup()
     DateRulesState &st = State();
     st.CurrentYear = fs.CurrentYear;
     TDateHelper::DefaultYear = st.CurrentYear;
-    const QString system = AsSystemWritesIt(fs.ShortDateFormat, fs.DateSeparator);
+    const QString &system = fs.ShortDateFormat;
     // A year-first system order is not offered as a preferred order.
     st.PreferredDateFormat = (system.startsWith(u'y') || system.startsWith(u'Y')) ? QStringLiteral("M/D/Y") : system;
     st.DateFormats.reset();

@@ -49,6 +49,17 @@ void SmallStatement(TransactionSet &set)
     add(QDate(2024, 1, 7), 0, 42.1, 1192.4, QStringLiteral(u"Zakład Usług Łódź"), "", "1001");
     add(QDate(2024, 1, 9), 0, 1192.4, 0, QStringLiteral(u"Ταβέρνα Ωμέγα"), "closing the month", "");
 }
+// The small statement's report written to `pdf` under the pinned locale and
+// clock, and its text lines read back.
+QStringList SmallStatementAsPdf(const QString &pdf)
+{
+    TransactionSet set;
+    SmallStatement(set);
+    TTransactionPrinter printer;
+    printer.AddTransactions(printer.GetDataset(), set.List, 0);
+    printer.PDF(pdf, "rep_parsed_transactions", "statement", printer.GetDataset());
+    return TextLines(pdf);
+}
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -58,18 +69,11 @@ private slots:
     {
         LocaleScope locale(Separators(u'.', u','));
         ClockScope clock(DateTimeOf(2024, 2, 1, 9, 30), 0);
-        TransactionSet set;
-        SmallStatement(set);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath("statement.PDF");
-
-        TTransactionPrinter printer;
-        printer.AddTransactions(printer.GetDataset(), set.List, 0);
-        printer.PDF(pdf, "rep_parsed_transactions", "statement", printer.GetDataset());
+        const QStringList lines = SmallStatementAsPdf(pdf);
         QVERIFY(QFileInfo(pdf).size() > 0);
-
-        const QStringList lines = TextLines(pdf);
         QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
         const QString all = lines.join(u'\n');
         QCOMPARE(lines.at(0), QString("Transactions 2/1/2024"));
@@ -87,6 +91,29 @@ private slots:
         QFile::remove(png + ".png");
         RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, png});
         QVERIFY(QFileInfo::exists(png + ".png"));
+    }
+
+    // The short date format's blanks, month names and quoted text reach the
+    // paper as the locale writes them.
+    void headerDateAsTheLocaleWritesIt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("C") << "C" << "Transactions 12 Dec 2026";
+        QTest::newRow("sk_SK") << "sk_SK" << "Transactions 12. 12. 2026";
+        QTest::newRow("bg_BG") << "bg_BG" << QStringLiteral(u"Transactions 12.12.26 \u0433.");
+    }
+    void headerDateAsTheLocaleWritesIt()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, header);
+        LocaleScope scope(LocaleScope::SettingsOf(locale, 2026));
+        ClockScope clock(DateTimeOf(2026, 12, 12, 9, 30), 0);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList lines = SmallStatementAsPdf(dir.filePath("statement.pdf"));
+        QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
+        QCOMPARE(lines.at(0), header);
     }
 
     void pageSizeIsLetter()

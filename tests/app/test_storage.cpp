@@ -26,7 +26,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-rtl::TFormatSettings Locale(QChar decimal, const QString &shortDate = QStringLiteral("m/d/yyyy"), QChar dateSep = u'/')
+rtl::TFormatSettings Locale(QChar decimal, const QString &shortDate = QStringLiteral("M/d/yyyy"), QChar dateSep = u'/')
 {
     rtl::TFormatSettings s = LocaleScope::Settings(decimal, 2024);
     s.ShortDateFormat = shortDate;
@@ -116,10 +116,11 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("written");
-        QTest::newRow("month first") << "m/d/yyyy" << QChar('/') << "3/5/2024";
-        QTest::newRow("day first with dots, padded") << "dd/mm/yyyy" << QChar('.') << "05.03.2024";
-        QTest::newRow("year first with dashes") << "yyyy/mm/dd" << QChar('-') << "2024-03-05";
-        QTest::newRow("two-digit year") << "d/m/yy" << QChar('/') << "5/3/24";
+        QTest::newRow("month first") << "M/d/yyyy" << QChar('/') << "3/5/2024";
+        QTest::newRow("day first with dots, padded") << "dd.MM.yyyy" << QChar('.') << "05.03.2024";
+        QTest::newRow("year first with dashes") << "yyyy-MM-dd" << QChar('-') << "2024-03-05";
+        QTest::newRow("two-digit year") << "d/M/yy" << QChar('/') << "5/3/24";
+        QTest::newRow("blanks and a month name") << "d MMM yyyy" << QChar('/') << "5 Mar 2024";
     }
     void dateForms()
     {

@@ -14,7 +14,7 @@ struct DateRulesScope {
     explicit DateRulesScope(const rtl::TFormatSettings &s) : locale(s) {}
 };
 
-rtl::TFormatSettings Pinned(QChar decimal, const QString &shortDate = QStringLiteral("m/d/yyyy"), QChar dateSep = u'/')
+rtl::TFormatSettings Pinned(QChar decimal, const QString &shortDate = QStringLiteral("M/d/yyyy"), QChar dateSep = u'/')
 {
     rtl::TFormatSettings s = LocaleScope::Settings(decimal, 2026);
     s.ShortDateFormat = shortDate;
@@ -96,16 +96,19 @@ private slots:
         QTest::addColumn<QStringList>("separators");
         for (const QChar dec : {QChar(u'.'), QChar(u',')}) {
             const QByteArray d = QByteArray(" [") + char(dec.unicode()) + "]";
-            QTest::newRow("year first becomes M/D/Y" + d) << dec << "yyyy/mm/dd" << QChar(u'-') << "M/D/Y" << "m/d/y"
+            QTest::newRow("year first becomes M/D/Y" + d) << dec << "yyyy-MM-dd" << QChar(u'-') << "M/D/Y" << "m/d/y"
                                                           << QStringList{"-", "/", ".", "'"};
             QTest::newRow("day first kept as the system writes it" + d)
-                << dec << "d/m/yyyy" << QChar(u'/') << "d/M/yyyy" << "d/m/y" << QStringList{"/", "-", ".", "'"};
-            QTest::newRow("dotted day first" + d) << dec << "dd/mm/yyyy" << QChar(u'.') << "dd.MM.yyyy" << "d/m/y"
+                << dec << "d/M/yyyy" << QChar(u'/') << "d/M/yyyy" << "d/m/y" << QStringList{"/", "-", ".", "'"};
+            QTest::newRow("dotted day first" + d) << dec << "dd.MM.yyyy" << QChar(u'.') << "dd.MM.yyyy" << "d/m/y"
                                                   << QStringList{".", "/", "-", "'"};
-            QTest::newRow("month first" + d) << dec << "m/d/yy" << QChar(u'/') << "M/d/yy" << "m/d/y"
+            QTest::newRow("month first" + d) << dec << "M/d/yy" << QChar(u'/') << "M/d/yy" << "m/d/y"
                                              << QStringList{"/", "-", ".", "'"};
+            QTest::newRow("blanks and quoted text kept" + d)
+                << dec << QStringLiteral(u"d. M. yy '\u0433'.") << QChar(u'.') << QStringLiteral(u"d. M. yy '\u0433'.")
+                << "d/m/y" << QStringList{".", "/", "-", "'"};
             QTest::newRow("unusual separator is listed first" + d)
-                << dec << "dd/mm/yyyy" << QChar(u' ') << "dd MM yyyy" << "d/m/y" << QStringList{" ", "/", "-", ".", "'"};
+                << dec << "dd MM yyyy" << QChar(u' ') << "dd MM yyyy" << "d/m/y" << QStringList{" ", "/", "-", ".", "'"};
         }
     }
     void startup()

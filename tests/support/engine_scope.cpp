@@ -5,6 +5,7 @@
 #include "rtl/lines.h"
 
 #include <QFile>
+#include <QLocale>
 
 EngineScope::EngineScope() { EngineStartup(); }
 EngineScope::~EngineScope() { EngineShutdown(); }
@@ -20,6 +21,13 @@ rtl::TFormatSettings LocaleScope::Settings(QChar decimalSeparator, int currentYe
 {
     rtl::TFormatSettings s = rtl::DefaultFormatSettings();
     s.DecimalSeparator = decimalSeparator;
+    s.CurrentYear = currentYear;
+    return s;
+}
+
+rtl::TFormatSettings LocaleScope::SettingsOf(const QString &localeName, int currentYear)
+{
+    rtl::TFormatSettings s = rtl::FormatSettingsOf(QLocale(localeName));
     s.CurrentYear = currentYear;
     return s;
 }

@@ -21,6 +21,9 @@ public:
     explicit LocaleScope(const rtl::TFormatSettings &settings);
     // "C"-like settings with the given decimal separator and current year.
     static rtl::TFormatSettings Settings(QChar decimalSeparator, int currentYear = 2024);
+    // The settings of a real locale ("sk_SK", "C") from Qt's own locale data,
+    // with the given current year.
+    static rtl::TFormatSettings SettingsOf(const QString &localeName, int currentYear = 2024);
     ~LocaleScope();
 private:
     rtl::TFormatSettings FSaved;
