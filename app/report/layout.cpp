@@ -46,6 +46,13 @@ private:
     // band's height (its own, or more when a stretching object needs more).
     double Lay(const CompiledBand &band, std::vector<LaidObject> &laid);
     void Emit(const CompiledBand &band, const std::vector<LaidObject> &laid, double top, double height);
+    // The object's text for the current context, broken into lines that fit its width.
+    QString LinesOf(const CompiledObject &co, int *lineCount = nullptr);
+    // The object's box at that place on the page, holding the lines that fit in it.
+    TPreparedText Item(const CompiledObject &co, double top, double height, const QString &lines) const;
+    // The leading lines that fit in a box of that height. The first line is
+    // kept even in a box too low for it: the renderer clips it to the box.
+    QString LinesWithin(const QString &lines, int fontIndex, double height) const;
     void StartPage(int row);
     void PlaceRow(const CompiledBand &band, double height, std::vector<LaidObject> &laid, int row);
 
@@ -88,8 +95,7 @@ double Engine::Lay(const CompiledBand &band, std::vector<LaidObject> &laid)
         lo.Deferred = co.Text.UsesTotalPages();
         if (lo.Deferred) { lo.Lines.clear(); continue; }
         int lines = 0;
-        lo.Lines = FMeasurer.Lines(co.Text.Evaluate(o, FCtx), co.FontIndex, o.Width - 2 * FTemplate.GapX,
-                                   o.WordWrap, lines);
+        lo.Lines = LinesOf(co, &lines);
         if (o.Stretch) {
             const double needed = 2 * FTemplate.GapY + lines * FMeasurer.Fonts()[size_t(co.FontIndex)].LineHeight;
             lo.Height = std::max(o.Height, needed);
@@ -110,17 +116,47 @@ void Engine::Emit(const CompiledBand &band, const std::vector<LaidObject> &laid,
         const double y = top + o.Top;
         double h = laid[i].Height;
         if (y + h > bottom && band.Band->Type == TBandType::MasterData) h = std::max(0.0, bottom - y);
-        TPreparedText t;
-        t.Rect = QRectF(FTemplate.Page.LeftMargin + o.Left, y, o.Width, h);
-        t.Text = laid[i].Lines;
-        t.FontIndex = co.FontIndex;
-        t.Align = o.HAlign;
-        t.FrameTop = o.FrameTop;
-        t.FrameBottom = o.FrameBottom;
         if (laid[i].Deferred)
             FDeferred.push_back({FOut.PageCount(), page.Items.size(), &co, FCtx.Row});
-        page.Items.push_back(std::move(t));
+        page.Items.push_back(Item(co, y, h, laid[i].Lines));
     }
+}
+
+QString Engine::LinesOf(const CompiledObject &co, int *lineCount)
+{
+    const TReportObject &o = *co.Object;
+    int lines = 0;
+    QString text = FMeasurer.Lines(co.Text.Evaluate(o, FCtx), co.FontIndex, o.Width - 2 * FTemplate.GapX,
+                                   o.WordWrap, lines);
+    if (lineCount) *lineCount = lines;
+    return text;
+}
+
+TPreparedText Engine::Item(const CompiledObject &co, double top, double height, const QString &lines) const
+{
+    const TReportObject &o = *co.Object;
+    TPreparedText t;
+    t.Rect = QRectF(FTemplate.Page.LeftMargin + o.Left, top, o.Width, height);
+    t.Text = LinesWithin(lines, co.FontIndex, height);
+    t.FontIndex = co.FontIndex;
+    t.Align = o.HAlign;
+    t.FrameTop = o.FrameTop;
+    t.FrameBottom = o.FrameBottom;
+    return t;
+}
+
+QString Engine::LinesWithin(const QString &lines, int fontIndex, double height) const
+{
+    const double lineHeight = FMeasurer.Fonts()[size_t(fontIndex)].LineHeight;
+    if (!(lineHeight > 0)) return lines;
+    // A hundredth of a millimetre of slack, so rounding in the heights drops no line that fits.
+    const qsizetype room = std::max(qsizetype(1), qsizetype((height + 0.01 - FTemplate.GapY) / lineHeight));
+    qsizetype end = -1;
+    for (qsizetype n = 0; n < room; ++n) {
+        end = lines.indexOf(u'\n', end + 1);
+        if (end < 0) return lines;
+    }
+    return lines.left(end);
 }
 
 void Engine::StartPage(int row)
@@ -220,27 +256,15 @@ TPreparedReport Engine::Run()
             for (size_t i = 0; i < FPageFooter.Objects.size(); ++i) {
                 const CompiledObject &co = FPageFooter.Objects[i];
                 const TReportObject &o = *co.Object;
-                int lines = 0;
-                TPreparedText t;
-                t.Rect = QRectF(FTemplate.Page.LeftMargin + o.Left, top + o.Top, o.Width, o.Height);
-                t.Text = FMeasurer.Lines(co.Text.Evaluate(o, FCtx), co.FontIndex, o.Width - 2 * FTemplate.GapX,
-                                         o.WordWrap, lines);
-                t.FontIndex = co.FontIndex;
-                t.Align = o.HAlign;
-                t.FrameTop = o.FrameTop;
-                t.FrameBottom = o.FrameBottom;
-                FOut.Pages[size_t(p)].Items.push_back(std::move(t));
+                FOut.Pages[size_t(p)].Items.push_back(Item(co, top + o.Top, o.Height, LinesOf(co)));
             }
         }
     }
     for (const DeferredText &d : FDeferred) {
         FCtx.Page = d.Page;
         FCtx.Row = d.Row;
-        const TReportObject &o = *d.Object->Object;
-        int lines = 0;
-        FOut.Pages[size_t(d.Page - 1)].Items[d.Item].Text =
-            FMeasurer.Lines(d.Object->Text.Evaluate(o, FCtx), d.Object->FontIndex, o.Width - 2 * FTemplate.GapX,
-                            o.WordWrap, lines);
+        TPreparedText &t = FOut.Pages[size_t(d.Page - 1)].Items[d.Item];
+        t.Text = LinesWithin(LinesOf(*d.Object), d.Object->FontIndex, t.Rect.height());
     }
     FOut.Fonts = FMeasurer.Fonts();
     return std::move(FOut);

@@ -27,8 +27,13 @@ public:
 
     // The text broken into lines at its line breaks and, with wordWrap, at
     // word boundaries (anywhere inside a word wider than the width).
+    // A line still wider than the width (any line without wordWrap) keeps
+    // only its leading characters that fit: a text never leaves its box.
     // Returns the lines joined by "\n" and their number in lineCount.
     QString Lines(const QString &text, int fontIndex, double widthMm, bool wordWrap, int &lineCount);
+
+    // The advance width of one line of text, in millimetres.
+    double Width(const QString &line, int fontIndex) const;
 
 private:
     struct Entry;

@@ -2,7 +2,9 @@
 // Prepared pages: the report laid out, ready to be drawn on any device.
 // Positions are millimetres from the paper's top-left corner; every text is
 // already broken into its lines (joined by "\n"), so drawing never wraps and
-// every device shows the same lines.
+// every device shows the same lines. A text holds only what fits its box:
+// lines no wider than the box within its padding, and no more lines than its
+// height takes (but always the first).
 #include "report/template.h"
 
 #include <QRectF>
@@ -16,7 +18,7 @@ struct TPreparedFont {
 };
 
 struct TPreparedText {
-    QRectF Rect;  // mm
+    QRectF Rect;  // mm: the cell's box; nothing is drawn outside it
     QString Text; // lines joined by "\n"
     int FontIndex = 0;
     THAlign Align = THAlign::Left;

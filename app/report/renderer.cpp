@@ -37,6 +37,11 @@ void RenderPage(QPainter &painter, const TPreparedReport &report, int page)
         metrics.emplace_back(fonts.back(), device);
     }
 
+    struct PlacedLine {
+        QPointF At; // the baseline's start
+        QString Text;
+    };
+    std::vector<PlacedLine> placed;
     int currentFont = -1;
     for (const TPreparedText &t : report.Pages[size_t(page)].Items) {
         const QRectF r(t.Rect.left() * sx, t.Rect.top() * sy, t.Rect.width() * sx, t.Rect.height() * sy);
@@ -56,24 +61,35 @@ void RenderPage(QPainter &painter, const TPreparedReport &report, int page)
         const double left = r.left() + report.GapX * sx;
         const double right = r.right() - report.GapX * sx;
         const double lineTop = t.Rect.top() + report.GapY;
-        qsizetype start = 0;
-        for (int line = 0; start <= t.Text.size(); ++line) {
+        // The layout made the lines fit the box within its padding; this
+        // device's fonts may measure a little differently (the padding takes
+        // that up) and a box lower than one line keeps its first line.
+        // Whatever would still leave the box is clipped to it.
+        placed.clear();
+        bool outside = false;
+        int lines = 0;
+        for (qsizetype start = 0; start <= t.Text.size(); ++lines) {
             qsizetype stop = t.Text.indexOf(u'\n', start);
             if (stop < 0) stop = t.Text.size();
-            // Lines below the object's bottom are cut, except the first.
-            const double top = lineTop + line * pf.LineHeight;
-            if (line > 0 && top + pf.LineHeight > t.Rect.bottom() + 0.01) break;
-            const QString text = t.Text.mid(start, stop - start);
+            QString text = t.Text.mid(start, stop - start);
             if (!text.isEmpty()) {
                 double x = left;
                 if (t.Align != THAlign::Left) {
                     const double w = fm.horizontalAdvance(text);
                     x = t.Align == THAlign::Right ? right - w : (left + right - w) / 2;
+                    outside = outside || x < r.left() || x + w > r.right();
                 }
-                painter.drawText(QPointF(x, (top + pf.Ascent) * sy), text);
+                placed.push_back({QPointF(x, (lineTop + lines * pf.LineHeight + pf.Ascent) * sy), std::move(text)});
             }
             start = stop + 1;
         }
+        outside = outside || lineTop + lines * pf.LineHeight > t.Rect.bottom() + 0.01;
+        if (outside) {
+            painter.save();
+            painter.setClipRect(r, Qt::IntersectClip);
+        }
+        for (const PlacedLine &p : placed) painter.drawText(p.At, p.Text);
+        if (outside) painter.restore();
     }
     painter.restore();
 }

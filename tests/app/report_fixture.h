@@ -4,6 +4,7 @@
 #include "engine_scope.h"
 #include "model/account.h"
 #include "model/transaction.h"
+#include "report/measure.h"
 #include "report/report.h"
 #include "report/transaction_printer.h"
 #include "rtl/datetime.h"
@@ -91,4 +92,32 @@ inline rtl::TFormatSettings Separators(QChar decimal, QChar thousands)
     rtl::TFormatSettings s = LocaleScope::Settings(decimal);
     s.ThousandSeparator = thousands;
     return s;
+}
+
+// Every line of the prepared pages that would be drawn outside its cell's
+// box (wider than the box within its padding, or below its bottom), as
+// "page N: <line> (W mm in a box of B mm)", measured as the layout measures.
+inline QStringList TextsOutsideTheirCells(const TPreparedReport &r)
+{
+    TTextMeasurer measurer;
+    std::vector<int> fonts;
+    for (const TPreparedFont &f : r.Fonts) fonts.push_back(measurer.FontIndex(f.Font));
+    QStringList outside;
+    for (int p = 0; p < r.PageCount(); ++p) {
+        for (const TPreparedText &t : r.Pages[size_t(p)].Items) {
+            if (t.Text.isEmpty()) continue;
+            const QStringList lines = t.Text.split(u'\n');
+            const double room = t.Rect.width() - 2 * r.GapX;
+            for (const QString &line : lines) {
+                const double width = measurer.Width(line, fonts.at(size_t(t.FontIndex)));
+                if (width > room + 1e-9)
+                    outside << QStringLiteral("page %1: %2 (%3 mm in a box of %4 mm)").arg(p + 1).arg(line).arg(width).arg(room);
+            }
+            const double height = r.GapY + lines.size() * r.Fonts.at(size_t(t.FontIndex)).LineHeight;
+            if (height > t.Rect.height() + 0.01)
+                outside << QStringLiteral("page %1: %2 lines of %3 (%4 mm high in a box of %5 mm)")
+                               .arg(p + 1).arg(lines.size()).arg(lines.first()).arg(height).arg(t.Rect.height());
+        }
+    }
+    return outside;
 }

@@ -1,10 +1,12 @@
 // Real statement files from the shared corpus, read by the reader entry and
 // printed: every delivered transaction becomes a row, the page headers carry
-// the statement's file name, and accented text survives.
+// the statement's file name, accented text survives, and every text stays in
+// its cell.
 #include "engine_scope.h"
 #include "read_capture.h"
 #include "report/report.h"
 #include "report/transaction_printer.h"
+#include "report_fixture.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -20,6 +22,9 @@ private slots:
         QTest::newRow("French bank") << "asgrim-ofxparser/tests/fixtures/ofxdata-cmfr.ofx" << 42;
         QTest::newRow("QIF with categories") << "actual/data-with-categories.qif" << 3;
         QTest::newRow("Windows-1252 text") << "actual/1252.qfx" << 1;
+        // Its totals are plain numbers with fifteen digits, wider than their cells.
+        QTest::newRow("investment buys, sells and income")
+            << "beancount-import/testdata/source/ofx/investment_buy_sell_income.ofx" << 20;
     }
     void printsEveryDeliveredTransaction()
     {
@@ -44,6 +49,8 @@ private slots:
             for (const TPreparedText &t : p.Items) all << t.Text;
         QCOMPARE(all.count(QStringLiteral("%1 transaction(s)").arg(count)), 1);
         QCOMPARE(all.count(name), shown.PageCount()); // one page header per page
+        const QStringList outside = TextsOutsideTheirCells(shown);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
         // Every payee reaches the page in full (the cell may wrap it).
         const QString joined = all.join(u' ').replace(u'\n', u' ');
         for (const auto &t : read.Delivered)

@@ -144,6 +144,80 @@ private slots:
         QCOMPARE(cell->Text.split(u'\n').join(QString()), QString(255, u'x'));
     }
 
+    void textsStayInTheirCells_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("checknum");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<QString>("cut"); // the text too wide for its cell
+        const QString report = QStringLiteral("REP_PARSED_TRANSACTIONS");
+        const QString checknum = QStringLiteral("1234567890123456789012345");
+        const QString file = QStringLiteral("Statement_Export_Checking_Account_Ending_0042_From_2023-01-01_To_2023-12-31_"
+                                            "Downloaded_2024-01-15_Final_Copy_Rev2_v2.qfx");
+        QTest::newRow("25-digit check number beside a long payee")
+            << report << QStringLiteral("statement.qfx") << checknum << 0.0 << 12.5 << checknum;
+        QTest::newRow("120-character file name") << report << file << QString() << 0.0 << 12.5 << file;
+        // Totals are written as plain numbers, with every digit the sum has.
+        QTest::newRow("plain-number totals of an investment file")
+            << report << QStringLiteral("statement.qfx") << QString() << 6186.03616781269 << 16706.1960799255
+            << QStringLiteral("16706.1960799255");
+        QTest::newRow("check number in the narrow column of the category report")
+            << QStringLiteral("rep_parsed_transactions_qif") << QStringLiteral("statement.qif")
+            << QStringLiteral("000123456789") << 0.0 << 12.5 << QStringLiteral("000123456789");
+    }
+    void textsStayInTheirCells()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, file);
+        QFETCH(QString, checknum);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(QString, cut);
+        LocaleScope locale(Separators(u'.', u','));
+        TransactionSet set;
+        TxSpec s;
+        s.file = file;
+        s.checknum = checknum;
+        s.payee = "Payee long: Northern Regional Utilities Cooperative Electricity and Gas Services Division";
+        s.memo = "Payment for the account ending 0042";
+        s.in = in;
+        s.out = out;
+        set.Add(s);
+        const TPreparedReport r = PrintedReport(set, resource);
+        const QStringList outside = TextsOutsideTheirCells(r);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+
+        // The cell shows the start of its text, cut where the box ends.
+        const TPreparedText *shown = nullptr;
+        for (const TPreparedText &t : r.Pages[0].Items)
+            if (!t.Text.isEmpty() && cut.startsWith(t.Text)) shown = &t;
+        QVERIFY2(shown, qPrintable(PageTexts(r, 0).join(" | ")));
+        QVERIFY2(shown->Text.size() < cut.size() && shown->Text.size() >= cut.size() / 2, qPrintable(shown->Text));
+        // Payee and memo still wrap in full and grow their row.
+        const TPreparedText *payee = nullptr;
+        for (const TPreparedText &t : r.Pages[0].Items)
+            if (t.Text.startsWith("Payee long:")) payee = &t;
+        QVERIFY(payee);
+        QCOMPARE(payee->Text.split(u'\n').join(u' '), s.payee + u' ' + s.memo);
+        QVERIFY(payee->Rect.height() > 5.0);
+    }
+
+    void linesBelowTheBoxAreLeftOut()
+    {
+        // Only the lines the box has room for are prepared, so the pages hold
+        // exactly what is drawn; a box too low for one line keeps its first.
+        const QByteArray doc = Json("{'format': 'corvanet-report', 'version': 1, "
+            "'bands': [{'type': 'PageHeader', 'height': 20, 'objects': [ "
+            "{'left': 0, 'top': 0, 'width': 100, 'height': 9, 'text': 'one\\ntwo\\nthree'}, "
+            "{'left': 0, 'top': 10, 'width': 100, 'height': 2, 'text': 'first\\nsecond'}]}]}");
+        TReport report;
+        report.LoadFromStream(doc, "inline");
+        report.PrepareReport();
+        QCOMPARE(PageTexts(report.PreparedPages(), 0), QStringList({"one\ntwo", "first"}));
+    }
+
     void moneyCells_data()
     {
         QTest::addColumn<QChar>("decimal");

@@ -6,6 +6,7 @@
 #include "report_fixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +29,49 @@ QStringList TextLines(const QString &pdf)
         if (!line.isEmpty()) lines << line;
     }
     return lines;
+}
+
+// A word of the text layer and its box, in millimetres from the paper's top-left corner.
+struct PdfWord {
+    QString Text;
+    int Page = 0; // from 0
+    QRectF Box;
+};
+
+std::vector<PdfWord> Words(const QString &pdf)
+{
+    const QString html = RunTool("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    constexpr double kMmPerPt = 25.4 / 72;
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == u"<page ") { ++page; continue; }
+        const QPointF topLeft(m.captured(1).toDouble() * kMmPerPt, m.captured(2).toDouble() * kMmPerPt);
+        const QPointF bottomRight(m.captured(3).toDouble() * kMmPerPt, m.captured(4).toDouble() * kMmPerPt);
+        words.push_back({m.captured(5), page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+// Words of the written PDF that do not lie inside the cell they are drawn in
+// (the cell of the prepared pages that holds the word's middle), or in none.
+QStringList WordsOutsideTheirCells(const std::vector<PdfWord> &words, const TPreparedReport &prepared)
+{
+    constexpr double kSlack = 0.05; // mm: coordinates are written rounded
+    QStringList outside;
+    for (const PdfWord &w : words) {
+        const TPreparedText *cell = nullptr;
+        for (const TPreparedText &t : prepared.Pages.at(size_t(w.Page)).Items)
+            if (!t.Text.isEmpty() && t.Rect.contains(w.Box.center())) { cell = &t; break; }
+        if (!cell || w.Box.left() < cell->Rect.left() - kSlack || w.Box.right() > cell->Rect.right() + kSlack)
+            outside << QStringLiteral("%1 at %2..%3 mm, cell %4..%5 mm")
+                           .arg(w.Text).arg(w.Box.left()).arg(w.Box.right())
+                           .arg(cell ? cell->Rect.left() : 0).arg(cell ? cell->Rect.right() : 0);
+    }
+    return outside;
 }
 
 void SmallStatement(TransactionSet &set)
@@ -114,6 +158,50 @@ private slots:
         const QStringList lines = SmallStatementAsPdf(dir.filePath("statement.pdf"));
         QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
         QCOMPARE(lines.at(0), header);
+    }
+
+    void longTextsAreCutAtTheirCells()
+    {
+        LocaleScope locale(Separators(u'.', u','));
+        ClockScope clock(DateTimeOf(2024, 2, 1, 9, 30), 0);
+        TransactionSet set;
+        TxSpec s;
+        s.file = QStringLiteral("Brokerage_Statement_Export_Individual_Account_Ending_7788_From_2023-01-01_To_2023-12-31_"
+                                "Downloaded_2024-01-15_final2.qfx");
+        QCOMPARE(s.file.size(), 120);
+        s.checknum = "1234567890123456789012345";
+        s.payee = "Northern Regional Utilities Cooperative Electricity and Gas Services Division";
+        s.memo = "Payment for the account ending 0042";
+        s.in = 6186.03616781269;
+        set.Add(s);
+        s.checknum.clear();
+        s.payee = "Purchase of fund shares";
+        s.memo.clear();
+        s.in = 0;
+        s.out = 16706.1960799255;
+        set.Add(s);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath("long.pdf");
+        TTransactionPrinter printer;
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        printer.PDF(pdf, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
+
+        const std::vector<PdfWord> words = Words(pdf);
+        QVERIFY2(words.size() > 20, "pdftotext read too little");
+        const QStringList outside = WordsOutsideTheirCells(words, PrintedReport(set));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        // What is left of each long text is its start: the text layer holds
+        // what the page shows, not the whole text under a clip.
+        for (const QString &full : {s.file, QStringLiteral("1234567890123456789012345"), QStringLiteral("16706.1960799255")}) {
+            QStringList shown;
+            for (const PdfWord &w : words)
+                if (full.startsWith(w.Text) && w.Text.size() >= full.size() / 2) shown << w.Text;
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].size() < full.size(), qPrintable(shown[0]));
+        }
+        const QStringList lines = TextLines(pdf);
+        QVERIFY2(lines.contains("Payment for the account ending 0042"), qPrintable(lines.join(u'\n')));
     }
 
     void pageSizeIsLetter()
