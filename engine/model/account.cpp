@@ -74,12 +74,7 @@ void TParsedAccount::AddTransaction(TParsedTransaction *T)
     if (!T || FTransactions.Contains(T)) return;
     // A transaction is listed in at most one account: take it out of another
     // account's list first, so no account ever releases it twice.
-    if (T->FListedIn) {
-        if (T->FAccount && T->FAccount != this && T->FAccount->Transactions().Contains(T))
-            T->FAccount->RemoveTransaction(T);
-        else
-            const_cast<TTransactionList *>(T->FListedIn)->Remove(T);
-    }
+    if (T->FListedIn) T->FListedIn->RemoveTransaction(T);
     FTransactions.Append(T);
     CountDate(T->Date(), +1);
     T->FAccount = this;

@@ -67,7 +67,7 @@ public:
     void SetRawBalance(const QString &v) { FRawBalance = v; }
     double Balance() const { return FBalance; }
     void SetBalance(double v) { FBalance = v; }
-    TTransactionList &Transactions() { return FTransactions; }
+    // Read-only: AddTransaction and RemoveTransaction are the only way in and out.
     const TTransactionList &Transactions() const { return FTransactions; }
     const QString &FileName() const { return FFileName; }
     void SetFileName(const QString &v) { FFileName = v; }
@@ -104,7 +104,7 @@ private:
     QString FCurrency;
     QString FRawBalance;
     double FBalance = 0;
-    TTransactionList FTransactions;
+    TTransactionList FTransactions{this};
     QString FFileName;
     QString FIntuBID;
     QString FFinancialOrganization;

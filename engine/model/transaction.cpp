@@ -27,10 +27,9 @@ TParsedTransaction::~TParsedTransaction()
 {
     FSplit.reset();
     if (FAccount) FAccount->RemoveTransaction(this);
-    // A transaction that is still listed somewhere else than its account
-    // (never the case through the public operations) must not leave a
-    // dangling entry behind.
-    if (FListedIn) const_cast<TTransactionList *>(FListedIn)->Remove(this);
+    // Still listed without an account (DestroyButKeepAccount of a listed
+    // one): its account must not keep a dangling entry, nor count its date.
+    if (FListedIn) FListedIn->RemoveTransaction(this);
 }
 
 void TParsedTransaction::DestroyButKeepAccount()
@@ -44,10 +43,8 @@ void TParsedTransaction::SetDate(TDateTime v)
     const TDateTime old = FDate;
     FDate = v;
     if (FInitiatedDate == 0) FInitiatedDate = v;
-    if (FAccount) {
-        if (FAccount->Transactions().Contains(this)) FAccount->DateChanged(this, old);
-        FAccount->UpdateMinMaxDateForTransaction(this);
-    }
+    if (FListedIn) FListedIn->DateChanged(this, old);
+    if (FAccount) FAccount->UpdateMinMaxDateForTransaction(this);
     FTouched = true;
 }
 

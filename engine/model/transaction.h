@@ -16,7 +16,6 @@
 #include <vector>
 
 class TParsedAccount;
-class TTransactionList;
 
 using TDateTime = rtl::TDateTime;
 
@@ -262,8 +261,9 @@ private:
     std::unique_ptr<std::vector<TParsedTransaction *>> FSplit; // owns the list, not the parts
     std::unique_ptr<TRareFields> FRare;
     std::unique_ptr<TInvestmentFields> FInvest;
-    // Where the transaction is listed (membership in O(1)); kept by TTransactionList.
-    const TTransactionList *FListedIn = nullptr;
+    // The account whose list holds the transaction, and where in that list
+    // (membership in O(1)); kept by TTransactionList. Normally FAccount.
+    TParsedAccount *FListedIn = nullptr;
     size_t FListSlot = 0;
 
     int FRow = 0;

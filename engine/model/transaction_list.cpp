@@ -4,25 +4,32 @@
 
 bool TTransactionList::Contains(const TParsedTransaction *t) const
 {
-    return t && t->FListedIn == this && t->FListSlot < FItems.size() && FItems[t->FListSlot] == t;
+    return t && t->FListedIn == FOwner && t->FListSlot < FItems.size() && FItems[t->FListSlot] == t;
 }
 
-TParsedTransaction *TTransactionList::Item(int i)
+int TTransactionList::IndexOf(const TParsedTransaction *t) const
+{
+    if (!Contains(t)) return -1;
+    if (size_t(FCount) != FItems.size()) Compact();
+    return int(t->FListSlot);
+}
+
+TParsedTransaction *TTransactionList::Item(int i) const
 {
     if (i < 0 || i >= FCount) return nullptr;
     if (size_t(FCount) != FItems.size()) Compact();
     return FItems[size_t(i)];
 }
 
-TParsedTransaction *TTransactionList::Last()
+TParsedTransaction *TTransactionList::Last() const
 {
-    while (!FItems.empty() && FItems.back() == nullptr) FItems.pop_back();
+    // Remove never leaves a hole at the end.
     return FItems.empty() ? nullptr : FItems.back();
 }
 
 void TTransactionList::Append(TParsedTransaction *t)
 {
-    t->FListedIn = this;
+    t->FListedIn = FOwner;
     t->FListSlot = FItems.size();
     FItems.push_back(t);
     ++FCount;
@@ -34,7 +41,7 @@ bool TTransactionList::Remove(TParsedTransaction *t)
     FItems[t->FListSlot] = nullptr;
     t->FListedIn = nullptr;
     --FCount;
-    while (!FItems.empty() && FItems.back() == nullptr) FItems.pop_back();
+    DropTrailingHoles();
     if (FItems.size() > 64 && size_t(FCount) * 2 < FItems.size()) Compact();
     return true;
 }
@@ -47,7 +54,12 @@ std::vector<TParsedTransaction *> TTransactionList::Snapshot() const
     return r;
 }
 
-void TTransactionList::Compact()
+void TTransactionList::DropTrailingHoles()
+{
+    while (!FItems.empty() && FItems.back() == nullptr) FItems.pop_back();
+}
+
+void TTransactionList::Compact() const
 {
     size_t w = 0;
     for (size_t r = 0; r < FItems.size(); ++r) {

@@ -3,25 +3,34 @@
 // test, O(1) removal. Removal leaves a hole that later compaction closes, so
 // releasing n transactions in any order costs O(n) in all. The list never
 // owns its transactions (the account's destructor releases those still listed).
+//
+// Callers see the list read-only (TParsedAccount::Transactions): only its
+// account adds and removes transactions, through AddTransaction and
+// RemoveTransaction, which keep the account's date range in step.
 #include <cstddef>
 #include <vector>
 
+class TParsedAccount;
 class TParsedTransaction;
 
 class TTransactionList {
 public:
+    explicit TTransactionList(TParsedAccount *owner) : FOwner(owner) {}
+    TTransactionList(const TTransactionList &) = delete;
+    TTransactionList &operator=(const TTransactionList &) = delete;
+
     int Count() const { return FCount; }
     bool IsEmpty() const { return FCount == 0; }
     bool Contains(const TParsedTransaction *t) const;
+    // Position of t (from 0) in list order, or -1 when it is not listed here.
+    int IndexOf(const TParsedTransaction *t) const;
     // The i-th listed transaction (from 0), or nullptr out of range.
-    TParsedTransaction *Item(int i);
-    TParsedTransaction *Last();
-    void Append(TParsedTransaction *t);
-    // Takes t out; false when it is not listed here.
-    bool Remove(TParsedTransaction *t);
+    TParsedTransaction *Item(int i) const;
+    TParsedTransaction *Last() const;
 
     // Iteration in list order over the listed transactions only. The list must
-    // not change while it is iterated: take a Snapshot() for that.
+    // not change while it is iterated, and positional reads (Item, IndexOf)
+    // may close holes, which moves entries: iterate a Snapshot() for either.
     class const_iterator {
     public:
         const_iterator(TParsedTransaction *const *p, TParsedTransaction *const *end) : FP(p), FEnd(end) { Skip(); }
@@ -39,7 +48,16 @@ public:
     std::vector<TParsedTransaction *> Snapshot() const;
 
 private:
-    void Compact();
-    std::vector<TParsedTransaction *> FItems; // nullptr marks a hole
+    friend class TParsedAccount;
+    void Append(TParsedTransaction *t);
+    // Takes t out; false when it is not listed here.
+    bool Remove(TParsedTransaction *t);
+    // Closing holes changes where entries sit, not what is listed or in which
+    // order, so positional reads may do it.
+    void Compact() const;
+    void DropTrailingHoles();
+
+    TParsedAccount *const FOwner;
+    mutable std::vector<TParsedTransaction *> FItems; // nullptr marks a hole
     int FCount = 0;
 };

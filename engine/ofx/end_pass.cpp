@@ -27,7 +27,7 @@ void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportI
 {
     TEnhanceMemoCache memos(size_t(s.Count) / 4);
     for (TParsedAccount *a : s.Accounts) {
-        TTransactionList &list = a->Transactions();
+        const TTransactionList &list = a->Transactions();
         const int n = list.Count();
         const bool newestFirst = n > 1 && list.Item(0)->Date() > list.Last()->Date();
         ReadLedgerBalance(a);

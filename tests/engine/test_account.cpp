@@ -4,8 +4,73 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+namespace {
+// Which of a few watched blocks are freed, in which order. An account
+// releases its transactions without telling anyone, so the release order is
+// read from the global deallocation below. Fixed arrays: this is written from
+// inside operator delete, which must not allocate.
+struct FreeWatch {
+    static constexpr int Max = 8;
+    const void *watched[Max] = {};
+    int count = 0;
+    int freed[Max] = {};
+    int freedCount = 0;
+
+    void Watch(std::initializer_list<const void *> blocks)
+    {
+        count = 0;
+        freedCount = 0;
+        for (const void *b : blocks)
+            if (count < Max) watched[count++] = b;
+    }
+    void Note(const void *p)
+    {
+        for (int i = 0; i < count; ++i)
+            if (p && watched[i] == p) {
+                watched[i] = nullptr; // a later block at the same address is another object
+                if (freedCount < Max) freed[freedCount++] = i;
+                return;
+            }
+    }
+    // Positions (in the Watch list) of the blocks freed so far, in order.
+    QList<int> FreedOrder() const { return QList<int>(freed, freed + freedCount); }
+};
+FreeWatch gFreeWatch;
+
+template <typename List>
+concept ChangeableByCaller = requires(List &list, TParsedTransaction *t) { list.Append(t); }
+                             || requires(List &list, TParsedTransaction *t) { list.Remove(t); };
+} // namespace
+
+// The account releases through the language's delete. Every form of operator
+// new and delete that can meet these goes to malloc and free, so the
+// sanitizer build still sees matching pairs.
+void *operator new(std::size_t n)
+{
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept { return std::malloc(n ? n : 1); }
+void operator delete(void *p) noexcept
+{
+    gFreeWatch.Note(p);
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { operator delete(p); }
+
+// What the account hands out can be read but not changed: adding and removing
+// go through the account, which keeps its count of listed dates.
+using HandedOutList = std::remove_reference_t<decltype(std::declval<TParsedAccount &>().Transactions())>;
+static_assert(std::is_const_v<HandedOutList>);
+static_assert(!ChangeableByCaller<std::remove_const_t<HandedOutList>>);
 
 class TestAccount : public QObject {
     Q_OBJECT
@@ -278,24 +343,80 @@ private slots:
     void destroyReleasesLastFirstAndNotifies()
     {
         auto *a = new TParsedAccount("f");
+        auto *other = new TParsedAccount("g");
         auto *t1 = new TParsedTransaction(a);
         auto *t2 = new TParsedTransaction(a);
         auto *t3 = new TParsedTransaction(a);
-        t1->SetRow(1);
-        t2->SetRow(2);
-        t3->SetRow(3);
+        // Moved out and back, t1 is listed last: the order that counts is the
+        // list's, not the order of creation.
+        other->AddTransaction(t1);
+        a->AddTransaction(t1);
+        QCOMPARE(a->Transactions().Snapshot(), (std::vector<TParsedTransaction *>{t2, t3, t1}));
+        // Taken out of the list, t4 is not the account's to release.
+        auto *t4 = new TParsedTransaction(a);
+        a->RemoveTransaction(t4);
+
         const QString listId = a->ListID();
         QStringList told;
         QList<int> registeredWhenTold;
+        QList<int> releasedWhenTold;
         a->AddViewNotify([&](TParsedAccount *sender) {
             told.append(sender->ListID());
             registeredWhenTold.append(int(AccountRegistry()->size()));
+            releasedWhenTold.append(gFreeWatch.freedCount);
         });
         const int before = int(AccountRegistry()->size());
+        gFreeWatch.Watch({t1, t2, t3, t4});
         delete a;
+        const QList<int> freed = gFreeWatch.FreedOrder();
+        gFreeWatch.Watch({});
+        QCOMPARE(freed, (QList<int>{0, 2, 1})); // t1, t3, t2: last listed first
         QCOMPARE(int(AccountRegistry()->size()), before - 1);
         QCOMPARE(told, QStringList{listId});
         QCOMPARE(registeredWhenTold, QList<int>{before - 1});
+        QCOMPARE(releasedWhenTold, QList<int>{3});
+        t4->DestroyButKeepAccount(); // its account is gone
+    }
+
+    void handedOutListReadsInListOrder()
+    {
+        auto *a = new TParsedAccount("a");
+        auto *b = new TParsedAccount("b");
+        std::vector<TParsedTransaction *> t;
+        for (int i = 0; i < 5; ++i) t.push_back(new TParsedTransaction(a));
+        auto *elsewhere = new TParsedTransaction(b);
+        delete t[1];
+        a->RemoveTransaction(t[3]);
+        const TTransactionList &list = a->Transactions();
+        QCOMPARE(list.Count(), 3);
+        QCOMPARE(list.Snapshot(), (std::vector<TParsedTransaction *>{t[0], t[2], t[4]}));
+        QCOMPARE(list.IndexOf(t[4]), 2);
+        QCOMPARE(list.Item(2), t[4]);
+        QCOMPARE(list.IndexOf(t[3]), -1); // taken out
+        QCOMPARE(list.IndexOf(elsewhere), -1);
+        QCOMPARE(list.IndexOf(nullptr), -1);
+        QVERIFY(list.Contains(t[2]));
+        QVERIFY(!list.Contains(t[3]));
+        QCOMPARE(list.Item(3), nullptr);
+        QCOMPARE(list.Last(), t[4]);
+        delete t[3];
+    }
+
+    void forgettingTheAccountOfAListedTransactionUnlistsIt()
+    {
+        // Deleted without calling its account, a still-listed transaction
+        // must neither stay in the list nor keep its date in the range.
+        auto *a = new TParsedAccount("f");
+        auto *early = new TParsedTransaction(a);
+        early->SetDate(100);
+        auto *late = new TParsedTransaction(a);
+        late->SetDate(300);
+        late->DestroyButKeepAccount();
+        QCOMPARE(a->Transactions().Count(), 1);
+        QVERIFY(a->Transactions().Contains(early));
+        a->RefreshMinMaxDate();
+        QCOMPARE(a->MinDate(), 100.0);
+        QCOMPARE(a->MaxDate(), 100.0);
     }
 
     void parentAccount()

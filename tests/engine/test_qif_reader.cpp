@@ -69,6 +69,10 @@ private slots:
         QTest::newRow("category, cleared and reimbursed")
             << QStringList{"LFood:Lunch", "CX", "F", "T-3", "^"}
             << "row=1 in=0.00 out=3.00 bal=-3.00 cat=Food:Lunch clr=X" << 1;
+        // The reimbursed flag is usually a bare "F": it still makes a record.
+        QTest::newRow("bare reimbursed flag alone is a record") << QStringList{"F", "^"} << "row=1 in=0.00 out=0.00 bal=0.00" << 1;
+        QTest::newRow("reimbursed text kept as written")
+            << QStringList{"FR", "T-3", "^"} << "row=1 in=0.00 out=3.00 bal=-3.00 reimb=R" << 1;
         QTest::newRow("running balance from 0")
             << QStringList{"!Type:Bank", "T100", "^", "T-30", "^"}
             << "row=1 in=100.00 out=0.00 bal=100.00\nrow=2 in=0.00 out=30.00 bal=70.00" << 2;
@@ -260,16 +264,48 @@ private slots:
         QCOMPARE(Accounts(), before);
     }
 
+    void remapOptionsApplyToEveryRecord_data()
+    {
+        QTest::addColumn<int>("payeeAs");
+        QTest::addColumn<int>("memoAs");
+        QTest::addColumn<int>("checkAs");
+        QTest::addColumn<int>("categoryAs");
+        QTest::addColumn<QString>("delivered");
+        const QString first = "row=1 in=0.00 out=5.00 bal=-5.00 ";
+        const QString second = "\nrow=2 in=0.00 out=2.00 bal=-7.00 ";
+        QTest::newRow("all unchanged") << 0 << 0 << 0 << 0
+            << first + "payee=Shop memo=Weekly num=1005 cat=Food" + second + "payee=Cafe memo=Daily num=7 cat=Fuel";
+        QTest::newRow("payee from memo") << int(rsMemo) << 0 << 0 << 0
+            << first + "payee=Weekly memo=Weekly num=1005 cat=Food" + second + "payee=Daily memo=Daily num=7 cat=Fuel";
+        QTest::newRow("memo from check number") << 0 << int(rsCheckNum) << 0 << 0
+            << first + "payee=Shop memo=1005 num=1005 cat=Food" + second + "payee=Cafe memo=7 num=7 cat=Fuel";
+        QTest::newRow("check number from category") << 0 << 0 << int(rsCategory) << 0
+            << first + "payee=Shop memo=Weekly num=Food cat=Food" + second + "payee=Cafe memo=Daily num=Fuel cat=Fuel";
+        QTest::newRow("category emptied") << 0 << 0 << 0 << int(rsEmpty)
+            << first + "payee=Shop memo=Weekly num=1005" + second + "payee=Cafe memo=Daily num=7";
+        QTest::newRow("payee and memo swapped") << int(rsMemo) << int(rsPayee) << 0 << 0
+            << first + "payee=Weekly memo=Shop num=1005 cat=Food" + second + "payee=Daily memo=Cafe num=7 cat=Fuel";
+        QTest::newRow("each option sets its own field") << int(rsCheckNum) << int(rsPayee) << int(rsCategory) << int(rsMemo)
+            << first + "payee=1005 memo=Shop num=Food cat=Weekly" + second + "payee=7 memo=Cafe num=Fuel cat=Daily";
+    }
     void remapOptionsApplyToEveryRecord()
     {
-        TQIFParser::SetRemap(rsMemo, rsPayee, rsUnchanged, rsUnchanged);
-        QCOMPARE(QIFPayeeAs, rsMemo);
-        QCOMPARE(QIFMemoAs, rsPayee);
-        Read({"PShop", "MWeekly", "T-5", "^"});
-        TQIFParser::SetRemap(rsUnchanged, rsUnchanged, rsUnchanged, rsUnchanged);
-        QCOMPARE(FLog->transactions.size(), size_t(1));
-        QCOMPARE(FLog->transactions[0]->Payee(), QString("Weekly"));
-        QCOMPARE(FLog->transactions[0]->Memo(), QString("Shop"));
+        QFETCH(int, payeeAs);
+        QFETCH(int, memoAs);
+        QFETCH(int, checkAs);
+        QFETCH(int, categoryAs);
+        QFETCH(QString, delivered);
+        // The options are process-wide: put them back whatever happens here.
+        const auto restore = qScopeGuard([] { TQIFParser::SetRemap(rsUnchanged, rsUnchanged, rsUnchanged, rsUnchanged); });
+        TQIFParser::SetRemap(TRemapSource(payeeAs), TRemapSource(memoAs), TRemapSource(checkAs), TRemapSource(categoryAs));
+        QCOMPARE(int(QIFPayeeAs), payeeAs);
+        QCOMPARE(int(QIFMemoAs), memoAs);
+        QCOMPARE(int(QIFCheckAs), checkAs);
+        QCOMPARE(int(QIFCategoryAs), categoryAs);
+        QCOMPARE(Read({"!Type:Bank", "PShop", "MWeekly", "N1005", "LFood", "T-5", "^",
+                       "PCafe", "MDaily", "N7", "LFuel", "T-2", "^"}),
+                 2);
+        QCOMPARE(TransactionTexts(FLog->transactions), delivered);
     }
 
     void entryChoosesThisReader_data()

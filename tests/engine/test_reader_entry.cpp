@@ -3,6 +3,7 @@
 #include "model/category.h"
 #include "model/transaction.h"
 #include "reader/parser_helper.h"
+#include "transaction_text.h"
 
 #include <QtTest>
 
@@ -70,25 +71,53 @@ private slots:
         QCOMPARE(steps, expected);
     }
 
-    void unassignedCallbacksDoNotCrash_data()
+    void unassignedCallbacksKeepRecordsWithTheirAccount_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("ofx") << "a.ofx"
-                             << QStringList{"<OFX>", "<BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>",
-                                            "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20240105<TRNAMT>-5.00<NAME>X",
-                                            "</STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>"};
-        QTest::newRow("qif") << "a.qif"
-                             << QStringList{"!Type:Bank", "D01/05/2024", "T-5.00", "PX", "^", "!Type:Cat", "NFood",
-                                            "E", "^", "!Type:Memorized", "KC", "T-1", "PY", "^"};
+        QTest::addColumn<bool>("itemReceiver");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("delivered");
+        QTest::addColumn<QStringList>("kept"); // per account of the read, after the receiver let go
+        const QStringList ofx{"<OFX>", "<BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>",
+                              "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20240105<TRNAMT>-5.00<NAME>X",
+                              "</STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>"};
+        const QStringList qif{"!Type:Bank", "D01/05/2024", "T-5.00", "PX", "^", "!Type:Cat", "NFood",
+                              "E", "^", "!Type:Memorized", "KC", "T-1", "PY", "^"};
+        const QString bank = "row=1 date=2024-01-05 in=0.00 out=5.00 bal=-5.00 payee=X";
+        const QString memorized = "row=2 in=0.00 out=1.00 bal=-6.00 payee=Y type=Check transaction";
+        QTest::newRow("ofx, no receivers") << "a.ofx" << ofx << false << 1 << ""
+                                           << QStringList{"row=1 date=2024-01-05 in=0.00 out=5.00 bal=0.00 payee=X type=DEBIT"};
+        QTest::newRow("qif, no receivers") << "a.qif" << qif << false << 2 << "" << QStringList{bank + "\n" + memorized};
+        QTest::newRow("qif, only the item receiver") << "a.qif" << qif << true << 2 << bank << QStringList{memorized};
     }
-    void unassignedCallbacksDoNotCrash()
+    void unassignedCallbacksKeepRecordsWithTheirAccount()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, lines);
-        // Without receivers everything read stays with its account and is
-        // released at shut-down (the sanitizer build checks for leaks).
-        TParserHelper::GetImportTransactions(lines, name, "m/d/y", {}, {}, {}, {}, {}, "USD");
+        QFETCH(bool, itemReceiver);
+        QFETCH(int, result);
+        QFETCH(QString, delivered);
+        QFETCH(QStringList, kept);
+        // Transactions nobody takes stay with their account, and categories
+        // nobody takes are dropped; the account releases what it keeps at
+        // shut-down (the sanitizer build checks that nothing leaks).
+        const size_t before = AccountRegistry()->size();
+        std::vector<std::unique_ptr<TParsedTransaction>> received;
+        TImportItemCallback items;
+        if (itemReceiver) items = [&](TParsedTransaction *t) { received.emplace_back(t); };
+        const int n = TParserHelper::GetImportTransactions(lines, name, "m/d/y", [](int, int) { return true; },
+                                                           items, {}, {}, {}, "USD");
+        QCOMPARE(n, result);
+        QCOMPARE(TransactionTexts(received), delivered);
+        received.clear();
+        QStringList accounts;
+        for (size_t i = before; i < AccountRegistry()->size(); ++i) {
+            QStringList texts;
+            for (TParsedTransaction *t : (*AccountRegistry())[i]->Transactions()) texts << TransactionText(t);
+            accounts << texts.join(u'\n');
+        }
+        QCOMPARE(accounts, kept);
     }
 };
 
