@@ -9,12 +9,17 @@
 // the line), Select All, Copy (keys and context menu); scrolling by wheel,
 // scroll bars and keys (arrows and pages, Ctrl+Home and Ctrl+End).
 //
-// Not supported: editing. Wrapping breaks a line at a fixed number of
-// characters, not between words, and counts every UTF-16 code unit as one
-// character cell of the font's width; a control character (a tab too) is
-// drawn as one blank.
+// Text is laid out by the font's own fractional advances (TTextAdvances), so
+// every character of a line is shown once across its rows, whatever the font,
+// the script or the fallback font that draws a character; word wrap breaks
+// rows between words (WrapLine). Text is drawn exactly where it was measured.
+// Tabs stop every eight blanks; other control characters show as blanks.
+//
+// Not supported: editing; shaping across clusters (see TTextAdvances). Without
+// wrapping, the horizontal scroll bar counts characters, not pixels.
 #include "loading/statement_lines.h"
 #include "source/source_rows.h"
+#include "source/text_advances.h"
 
 #include <QAbstractScrollArea>
 #include <QPlainTextEdit>
@@ -48,6 +53,12 @@ public:
 
     // The line and part shown in the top row.
     TSourceRows::TPlace TopPlace() const;
+    // The rows of the text as laid out now.
+    const TSourceRows &Rows() const { return FRows; }
+    // The width rows are wrapped at: the view less its margins.
+    qreal WrapWidth() const;
+    // The font text is measured and drawn in: the memo's font, kerning off.
+    const QFont &TextFont() const { return FAdvances.Font(); }
     // Scrolls so that the line's first row is on top (or as near as it gets).
     void ScrollToLine(qsizetype line);
 
@@ -70,12 +81,24 @@ private:
         friend auto operator<=>(const TPos &, const TPos &) = default;
     };
 
-    // Takes the font's cell size and the width; rebuild also redoes the rows
-    // when the columns stay (new lines, a new font).
-    void Relayout(bool rebuild = false);
+    // The characters of a row drawn in the view: from Start to End, the
+    // first at Left pixels from the view's left edge.
+    struct TSpan {
+        qsizetype Line = 0;
+        qsizetype Start = 0;
+        qsizetype End = 0;
+        qreal Left = 0;
+    };
+
+    // Redoes the rows when the width makes other rows (or always, on
+    // rebuild: new lines, a new font); says whether they were redone.
+    bool Relayout(bool rebuild = false);
+    // Measures in the memo's font from now on.
+    void TakeFont();
     void UpdateScrollBars();
     int VisibleRows() const;
-    int WrapColumns() const;
+    int VisibleColumns() const;
+    TSpan SpanOf(qsizetype row) const;
     TPos PosAt(const QPoint &point) const;
     TPos EndOfText() const;
     void DrawRow(QPainter &painter, qsizetype row, int y) const;
@@ -83,9 +106,9 @@ private:
     TStatementLines FShown; // keeps the text FLines points into
     QStringList FLines;     // FShown's list, shared
     TSourceRows FRows;
+    TTextAdvances FAdvances;
     QPlainTextEdit::LineWrapMode FWrapMode = QPlainTextEdit::WidgetWidth;
     qsizetype FLongestLine = 0;
-    int FCharWidth = 8;
     int FLineHeight = 16;
     TPos FAnchor;
     TPos FCursor;
