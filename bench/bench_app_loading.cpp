@@ -1,8 +1,9 @@
 // Opening large statements in the main window, stage by stage: reading the
 // file's bytes, decoding them into lines, showing the lines on the Source
-// tab, the engine's read with the window's callbacks, the grid's row count
-// with its first paint, and clearing the list for the next Browse; then the
-// whole road from the click on Browse to a painted grid and Source tab.
+// tab (chosen, at the window's size), the engine's read with the window's
+// callbacks, the grid's row count with its first paint, and clearing the list
+// for the next Browse; then the whole road from the click on Browse to a
+// painted grid and a painted Source tab.
 // Statements of 10k, 100k and 1M transactions, OFX (SGML) and QIF, are
 // generated once into a temporary folder.
 //
@@ -12,7 +13,8 @@
 // the width changes; scrolling the many-line statements too.
 //
 // Counters: file_MB (bytes on disk), lines, transactions, rows (screen rows
-// of the wrapped text); for the whole road also peak_MB (peak resident memory above what the process held before the
+// of the wrapped text), view_px (the memo's width); for the whole road also
+// peak_MB (peak resident memory above what the process held before the
 // click), and above_text_B_per_txn (that peak less the file's text held as
 // UTF-16, per transaction).
 #include "loading/statement_file.h"
@@ -182,7 +184,10 @@ void SourceTab(benchmark::State &state, Kind kind)
     const QString path = Statement(kind, int(state.range(0)));
     TStatementLines lines;
     ReadStatementFile(path, lines);
-    TSourceMemo *memo = TheProgram->Window->meSource;
+    TfmMain &w = *TheProgram->Window;
+    TSourceMemo *memo = w.meSource;
+    // On the Source tab, so the memo has the size the user sees it at.
+    w.tcMain->setCurrentWidget(w.tsSource);
     for (auto _ : state) {
         memo->SetLines(lines);
         benchmark::DoNotOptimize(memo->grab());
@@ -191,6 +196,8 @@ void SourceTab(benchmark::State &state, Kind kind)
         state.ResumeTiming();
     }
     Describe(state, path, lines.size(), 0);
+    state.counters["view_px"] = memo->viewport()->width();
+    w.tcMain->setCurrentWidget(w.tsTransactions);
 }
 
 void Engine(benchmark::State &state, Kind kind)
@@ -315,7 +322,8 @@ void OneLineResized(benchmark::State &state)
     DescribeMemo(state, *memo, state.range(0));
 }
 
-// From the click on Browse to a painted grid and Source tab.
+// From the click on Browse to a painted grid, then the Source tab chosen and
+// painted.
 void WholeRoad(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
@@ -332,8 +340,10 @@ void WholeRoad(benchmark::State &state, Kind kind)
         state.ResumeTiming();
         w.btBrowseClick(w.btBrowse);
         benchmark::DoNotOptimize(w.grTransactions->grab());
+        w.tcMain->setCurrentWidget(w.tsSource);
         benchmark::DoNotOptimize(w.meSource->grab());
         state.PauseTiming();
+        w.tcMain->setCurrentWidget(w.tsTransactions);
         peak = double(PeakResidentBytes()) - before;
         delivered = w.transactions.size();
         state.ResumeTiming();

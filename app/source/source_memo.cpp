@@ -35,9 +35,9 @@ void TSourceMemo::SetLines(const TStatementLines &lines)
     FRows.Clear();
     FLines = lines.Lines();
     FShown = lines;
-    FLongestLine = 0;
-    for (const QString &line : FLines) FLongestLine = qMax(FLongestLine, line.size());
     FAnchor = FCursor = TPos();
+    FRowsStale = true;
+    FKeepLine = 0;
     Relayout(true);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -51,16 +51,28 @@ void TSourceMemo::setPlainText(const QString &text) { SetLines(rtl::SplitLines(t
 void TSourceMemo::setLineWrapMode(QPlainTextEdit::LineWrapMode mode)
 {
     if (mode == FWrapMode) return;
-    const qsizetype topLine = TopPlace().Line;
     FWrapMode = mode;
-    Relayout(true);
-    ScrollToLine(topLine);
+    Relayout();
     viewport()->update();
 }
 
-TSourceRows::TPlace TSourceMemo::TopPlace() const { return FRows.Locate(verticalScrollBar()->value()); }
+const TSourceRows &TSourceMemo::Rows()
+{
+    EnsureRows();
+    return FRows;
+}
 
-void TSourceMemo::ScrollToLine(qsizetype line) { verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(line))); }
+TSourceRows::TPlace TSourceMemo::TopPlace()
+{
+    EnsureRows();
+    return FRows.Locate(verticalScrollBar()->value());
+}
+
+void TSourceMemo::ScrollToLine(qsizetype line)
+{
+    EnsureRows();
+    verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(line)));
+}
 
 qreal TSourceMemo::WrapWidth() const { return qMax<qreal>(1, viewport()->width() - 2 * kMargin); }
 
@@ -74,20 +86,28 @@ void TSourceMemo::TakeFont()
     FLineHeight = qMax(1, qCeil(FAdvances.LineSpacing()));
 }
 
-bool TSourceMemo::Relayout(bool rebuild)
+void TSourceMemo::Relayout(bool rebuild)
 {
-    bool redone = rebuild;
-    if (FWrapMode == QPlainTextEdit::WidgetWidth) {
-        if (rebuild || !FRows.SameRowsAt(WrapWidth())) {
-            FRows.Build(FLines, FAdvances, WrapWidth());
-            redone = true;
-        }
-    } else if (rebuild || FRows.Wraps()) {
-        FRows.Build(FLines);
-        redone = true;
+    const bool wraps = FWrapMode == QPlainTextEdit::WidgetWidth;
+    if (!FRowsStale && (rebuild || wraps != FRows.Wraps() || (wraps && !FRows.SameRowsAt(WrapWidth())))) {
+        FKeepLine = FRows.Locate(verticalScrollBar()->value()).Line;
+        FRowsStale = true;
     }
+    // Hidden (a Source tab not chosen) the view has no width of its own yet:
+    // the rows wait until it is shown or asked for.
+    if (!FRowsStale) UpdateScrollBars();
+    else if (isVisible()) EnsureRows();
+}
+
+void TSourceMemo::EnsureRows()
+{
+    if (!FRowsStale) return;
+    FRowsStale = false;
+    if (FWrapMode == QPlainTextEdit::WidgetWidth) FRows.Build(FLines, FAdvances, WrapWidth());
+    else FRows.Build(FLines);
     UpdateScrollBars();
-    return redone;
+    // The line that was on top stays on top.
+    verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(FKeepLine)));
 }
 
 void TSourceMemo::UpdateScrollBars()
@@ -99,7 +119,7 @@ void TSourceMemo::UpdateScrollBars()
     // Horizontal scrolling counts characters, so a very long line still fits
     // the scroll bar's range and no line is measured whole.
     QScrollBar *h = horizontalScrollBar();
-    h->setRange(0, FRows.Wraps() ? 0 : ClampToInt(FLongestLine - VisibleColumns() + 1));
+    h->setRange(0, FRows.Wraps() ? 0 : ClampToInt(FRows.LongestLine() - VisibleColumns() + 1));
     h->setPageStep(VisibleColumns());
     h->setSingleStep(1);
 }
@@ -107,8 +127,13 @@ void TSourceMemo::UpdateScrollBars()
 void TSourceMemo::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const qsizetype topLine = TopPlace().Line;
-    if (Relayout()) ScrollToLine(topLine);
+    Relayout();
+}
+
+void TSourceMemo::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    EnsureRows();
 }
 
 void TSourceMemo::changeEvent(QEvent *event)
@@ -206,6 +231,7 @@ void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
 
 void TSourceMemo::paintEvent(QPaintEvent *)
 {
+    EnsureRows();
     QPainter painter(viewport());
     painter.setFont(FAdvances.Font());
     const qsizetype top = verticalScrollBar()->value();
@@ -287,6 +313,7 @@ void TSourceMemo::keyPressEvent(QKeyEvent *event)
 void TSourceMemo::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    EnsureRows();
     FCursor = PosAt(event->position().toPoint());
     if (!(event->modifiers() & Qt::ShiftModifier)) FAnchor = FCursor;
     viewport()->update();
@@ -295,6 +322,7 @@ void TSourceMemo::mousePressEvent(QMouseEvent *event)
 void TSourceMemo::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(event);
+    EnsureRows();
     const QPoint point = event->position().toPoint();
     // Dragging past the top or bottom edge scrolls a row per move.
     if (point.y() < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -306,6 +334,7 @@ void TSourceMemo::mouseMoveEvent(QMouseEvent *event)
 void TSourceMemo::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || FLines.isEmpty()) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    EnsureRows();
     const TPos at = PosAt(event->position().toPoint());
     FAnchor = {at.Line, 0};
     FCursor = {at.Line, FLines[at.Line].size()};

@@ -52,9 +52,10 @@ public:
     void setLineWrapMode(QPlainTextEdit::LineWrapMode mode);
 
     // The line and part shown in the top row.
-    TSourceRows::TPlace TopPlace() const;
-    // The rows of the text as laid out now.
-    const TSourceRows &Rows() const { return FRows; }
+    TSourceRows::TPlace TopPlace();
+    // The rows of the text at the view's width (laid out now if they were
+    // waiting for the memo to be shown).
+    const TSourceRows &Rows();
     // The width rows are wrapped at: the view less its margins.
     qreal WrapWidth() const;
     // The font text is measured and drawn in: the memo's font, kerning off.
@@ -65,6 +66,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -90,9 +92,11 @@ private:
         qreal Left = 0;
     };
 
-    // Redoes the rows when the width makes other rows (or always, on
-    // rebuild: new lines, a new font); says whether they were redone.
-    bool Relayout(bool rebuild = false);
+    // The rows are to be redone when the width or the wrap mode makes other
+    // rows (or always, on rebuild: new lines, a new font); at once when the
+    // memo is shown, otherwise when it is.
+    void Relayout(bool rebuild = false);
+    void EnsureRows();
     // Measures in the memo's font from now on.
     void TakeFont();
     void UpdateScrollBars();
@@ -106,9 +110,10 @@ private:
     TStatementLines FShown; // keeps the text FLines points into
     QStringList FLines;     // FShown's list, shared
     TSourceRows FRows;
+    bool FRowsStale = true;
+    qsizetype FKeepLine = 0; // the top line to show when the rows are redone
     TTextAdvances FAdvances;
     QPlainTextEdit::LineWrapMode FWrapMode = QPlainTextEdit::WidgetWidth;
-    qsizetype FLongestLine = 0;
     int FLineHeight = 16;
     TPos FAnchor;
     TPos FCursor;

@@ -8,6 +8,7 @@ void TSourceRows::Build(const QStringList &lines)
     Clear();
     FLines = lines;
     FRowCount = lines.size();
+    for (const QString &line : lines) FLongestLine = std::max(FLongestLine, line.size());
 }
 
 void TSourceRows::Build(const QStringList &lines, const TTextAdvances &advances, qreal width)
@@ -20,6 +21,7 @@ void TSourceRows::Build(const QStringList &lines, const TTextAdvances &advances,
     qsizetype row = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
+        FLongestLine = std::max(FLongestLine, line.size());
         if (line.size() <= sure && TTextAdvances::IsPlainAscii(line)) {
             longestSure = std::max(longestSure, line.size());
             ++row;

@@ -33,6 +33,8 @@ public:
     bool SameRowsAt(qreal width) const { return FWraps && FBounds.Hold(width); }
     qsizetype LineCount() const { return FLines.size(); }
     qsizetype RowCount() const { return FRowCount; }
+    // The number of characters of the longest line.
+    qsizetype LongestLine() const { return FLongestLine; }
     // The place of a row from 0 to RowCount() - 1 (rows outside are clamped).
     TPlace Locate(qsizetype row) const;
     // The first row of a line from 0 to LineCount() - 1.
@@ -49,6 +51,7 @@ private:
     std::vector<TWrapped> FWrapped; // in line order
     std::vector<qsizetype> FBreaks;
     qsizetype FRowCount = 0;
+    qsizetype FLongestLine = 0;
     bool FWraps = false;
     TWrapBounds FBounds;
 };

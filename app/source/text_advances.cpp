@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int kTabBlanks = 8;
@@ -47,6 +48,8 @@ TTextAdvances::TTextAdvances(const QFont &font, const QPaintDevice *device)
         FMaxAscii = std::max(FMaxAscii, FAscii[u]);
     }
     FTabStop = std::max<qreal>(kTabBlanks * blank, 1);
+    const bool monospaced = std::all_of(FAscii.begin() + 0x20, FAscii.end(), [&](qreal a) { return a == blank; });
+    FAsciiCell = monospaced && blank > 0 ? blank : 0;
 }
 
 qreal TTextAdvances::TabAdvance(qreal x) const
@@ -55,12 +58,39 @@ qreal TTextAdvances::TabAdvance(qreal x) const
     return (std::floor(x / FTabStop) + 1) * FTabStop - x;
 }
 
-bool TTextAdvances::IsPlainAscii(QStringView text)
+bool TTextAdvances::IsPlainAscii(QStringView text, qsizetype *lastBlank)
 {
-    // One test per character, written so the compiler can do many at once.
-    unsigned outside = 0;
-    for (const QChar c : text) outside |= unsigned(c.unicode() - 0x20u) >= 0x60u;
-    return outside == 0;
+    // Four characters at a time: none has a bit above 0x7F, and each has
+    // 0x80 set once 0x60 is added (so it is at least 0x20); no sum carries
+    // into the next character. A blank is a character that XOR 0x20 clears.
+    constexpr quint64 kHigh = 0xFF80FF80FF80FF80ull;
+    constexpr quint64 kAdd = 0x0060006000600060ull;
+    constexpr quint64 kBit = 0x0080008000800080ull;
+    constexpr quint64 kBlanks = 0x0020002000200020ull;
+    constexpr quint64 kOnes = 0x0001000100010001ull;
+    const char16_t *const begin = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype blankWord = -1;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, begin + i, sizeof w);
+        if ((w & kHigh) != 0 || ((w + kAdd) & kBit) != kBit) return false;
+        const quint64 x = w ^ kBlanks;
+        if (((x - kOnes) & ~x & kBit) != 0) blankWord = i;
+    }
+    const qsizetype tail = i;
+    for (; i < n; ++i)
+        if (begin[i] < 0x20 || begin[i] > 0x7F) return false;
+    if (lastBlank) {
+        // In the characters after the last whole four, else in the last four that hold one.
+        *lastBlank = -1;
+        for (qsizetype k = n; k-- > tail && *lastBlank < 0;)
+            if (begin[k] == u' ') *lastBlank = k;
+        for (qsizetype k = blankWord + 4; blankWord >= 0 && k-- > blankWord && *lastBlank < 0;)
+            if (begin[k] == u' ') *lastBlank = k;
+    }
+    return true;
 }
 
 qreal TTextAdvances::Measure(QStringView cluster) const

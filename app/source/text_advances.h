@@ -51,12 +51,16 @@ public:
     qreal BlankAdvance() const { return FAscii[u' ']; }
     // The widest printable ASCII character (blank to DEL).
     qreal MaxAsciiAdvance() const { return FMaxAscii; }
+    // The advance of every printable ASCII character when they all have the
+    // same (a monospaced font), else 0.
+    qreal AsciiCell() const { return FAsciiCell; }
     qreal Ascent() const { return FMetrics.ascent(); }
     qreal LineSpacing() const { return FMetrics.lineSpacing(); }
 
     // Whether every character is printable ASCII (blank to DEL), so the
-    // text is at most MaxAsciiAdvance() per character wide.
-    static bool IsPlainAscii(QStringView text);
+    // text is at most MaxAsciiAdvance() per character wide; if so, also
+    // where its last blank is (-1: none), when asked.
+    static bool IsPlainAscii(QStringView text, qsizetype *lastBlank = nullptr);
     // A tab or a control character: drawn as blank room.
     static bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
     // Whether a cluster may be drawn as part of a run of text: within a run
@@ -78,6 +82,7 @@ private:
     std::array<qreal, 128> FAscii{};
     qreal FTabStop = 1;
     qreal FMaxAscii = 1;
+    qreal FAsciiCell = 0;
     // Advances of single BMP characters met so far (negative: not measured
     // yet), made on the first one past ASCII; the rest by their text.
     mutable std::unique_ptr<qreal[]> FBmp;
