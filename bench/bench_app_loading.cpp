@@ -179,6 +179,18 @@ void Decoding(benchmark::State &state, Kind kind)
     Describe(state, path, count, 0);
 }
 
+// Showing lines on a memo, painted; the memo is emptied between runs.
+void ShowLines(benchmark::State &state, TSourceMemo &memo, const TStatementLines &lines)
+{
+    for (auto _ : state) {
+        memo.SetLines(lines);
+        benchmark::DoNotOptimize(memo.grab());
+        state.PauseTiming();
+        memo.SetLines(QStringList());
+        state.ResumeTiming();
+    }
+}
+
 void SourceTab(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
@@ -188,13 +200,7 @@ void SourceTab(benchmark::State &state, Kind kind)
     TSourceMemo *memo = w.meSource;
     // On the Source tab, so the memo has the size the user sees it at.
     w.tcMain->setCurrentWidget(w.tsSource);
-    for (auto _ : state) {
-        memo->SetLines(lines);
-        benchmark::DoNotOptimize(memo->grab());
-        state.PauseTiming();
-        memo->SetLines(QStringList());
-        state.ResumeTiming();
-    }
+    ShowLines(state, *memo, lines);
     Describe(state, path, lines.size(), 0);
     state.counters["view_px"] = memo->viewport()->width();
     w.tcMain->setCurrentWidget(w.tsTransactions);
@@ -275,13 +281,7 @@ void OneLineShown(benchmark::State &state)
 {
     const TStatementLines &lines = OneLineStatement(int(state.range(0)));
     auto memo = ScreenMemo();
-    for (auto _ : state) {
-        memo->SetLines(lines);
-        benchmark::DoNotOptimize(memo->grab());
-        state.PauseTiming();
-        memo->SetLines(QStringList());
-        state.ResumeTiming();
-    }
+    ShowLines(state, *memo, lines);
     memo->SetLines(lines);
     DescribeMemo(state, *memo, state.range(0));
 }
@@ -356,31 +356,25 @@ void WholeRoad(benchmark::State &state, Kind kind)
     if (delivered > 0) state.counters["above_text_B_per_txn"] = (peak - text) / double(delivered);
 }
 
+// Statements of 10k, 100k and 1M transactions, timed in milliseconds.
+void Sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 template <typename F>
 void Register(const char *name, F f)
 {
     for (Kind kind : {Kind::OFX, Kind::QIF}) {
         const std::string full = std::string(name) + (kind == Kind::OFX ? "/ofx" : "/qif");
-        benchmark::RegisterBenchmark(full.c_str(), f, kind)
-            ->Arg(10000)
-            ->Arg(100000)
-            ->Arg(1000000)
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime();
+        Sizes(benchmark::RegisterBenchmark(full.c_str(), f, kind));
     }
 }
 
 template <typename F>
 void RegisterMemo(const char *name, F f)
 {
-    benchmark::RegisterBenchmark(name, f)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+    Sizes(benchmark::RegisterBenchmark(name, f));
 }
 
 } // namespace

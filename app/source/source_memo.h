@@ -1,8 +1,10 @@
 #pragma once
 // A read-only memo for the raw lines of a statement file, built for files of
 // millions of lines: it keeps the lines it is given (a shared copy of the
-// lines and of the text they point into, nothing is copied) and draws only the rows on screen, so showing a file
-// costs one pass over the line lengths instead of a text document per line.
+// lines and of the text they point into, nothing is copied) and draws only
+// the rows on screen, so showing a file costs one pass over its lines
+// (TSourceRows) instead of a text document per line. The rows wait until the
+// memo is shown: a hidden memo has no width of its own to wrap at.
 //
 // What it offers: word wrap at the widget's width (on by default) or none
 // with a horizontal scroll bar; selection with the mouse (a double click takes
@@ -58,8 +60,6 @@ public:
     const TSourceRows &Rows();
     // The width rows are wrapped at: the view less its margins.
     qreal WrapWidth() const;
-    // The font text is measured and drawn in: the memo's font, kerning off.
-    const QFont &TextFont() const { return FAdvances.Font(); }
     // Scrolls so that the line's first row is on top (or as near as it gets).
     void ScrollToLine(qsizetype line);
 
