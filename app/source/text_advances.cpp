@@ -47,6 +47,8 @@ TTextAdvances::TTextAdvances(const QFont &font, const QPaintDevice *device)
         FAscii[u] = FMetrics.horizontalAdvance(QString(QChar(u)));
         FMaxAscii = std::max(FMaxAscii, FAscii[u]);
     }
+    // Kept above 0: widths are divided by it.
+    FMaxAscii = std::max<qreal>(FMaxAscii, 1.0 / 64);
     FTabStop = std::max<qreal>(kTabBlanks * blank, 1);
     const bool monospaced = std::all_of(FAscii.begin() + 0x20, FAscii.end(), [&](qreal a) { return a == blank; });
     FAsciiCell = monospaced && blank > 0 ? blank : 0;
