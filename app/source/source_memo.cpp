@@ -204,8 +204,9 @@ void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
         if (!TTextAdvances::IsControl(text[pos].unicode())) {
             const bool selected = pos >= selStart && pos < selEnd;
             const bool run = TTextAdvances::JoinsRuns(text, pos, cluster.End);
-            if (run && !pieces.empty() && pieces.back().Run && pieces.back().End == pos && pieces.back().Selected == selected)
-                pieces.back().End = cluster.End;
+            TPiece *last = pieces.empty() ? nullptr : &pieces.back();
+            if (run && last && last->Run && last->End == pos && last->Selected == selected)
+                last->End = cluster.End;
             else
                 pieces.push_back({pos, cluster.End, x, selected, run});
         }
@@ -225,7 +226,8 @@ void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
     const QColor highlighted = palette().color(QPalette::HighlightedText);
     for (const TPiece &piece : pieces) {
         painter.setPen(piece.Selected ? highlighted : normal);
-        painter.drawText(QPointF(span.Left + piece.X, baseline), text.sliced(piece.Start, piece.End - piece.Start).toString());
+        const QString drawn = text.sliced(piece.Start, piece.End - piece.Start).toString();
+        painter.drawText(QPointF(span.Left + piece.X, baseline), drawn);
     }
 }
 

@@ -77,11 +77,11 @@ private slots:
         else rows.Build(lines);
         QCOMPARE(rows.RowCount(), qsizetype(rowCount));
         QStringList got;
-        QString joined;
         for (qsizetype r = 0; r < rows.RowCount(); ++r) {
             const TSourceRows::TPlace place = rows.Locate(r);
             got << Place(place);
-            QCOMPARE(place.End - place.Start, qMin<qsizetype>(lengths[place.Line] - place.Start, columns > 0 ? columns : 99));
+            const qsizetype rest = lengths[place.Line] - place.Start;
+            QCOMPARE(place.End - place.Start, columns > 0 ? qMin<qsizetype>(rest, columns) : rest);
         }
         QCOMPARE(got, places);
         // Each line's first row is the first row that shows it.
@@ -121,11 +121,11 @@ private slots:
         const QList<std::pair<const char *, QString>> lines{
             {"OFX on one line", OneLineOfx()},
             {"words between blanks", words},
-            {"accented text", QStringLiteral("Caf\u00E9 cr\u00E8me br\u00FBl\u00E9e \u00E0 la Stra\u00DFe ").repeated(8)},
-            {"combining accents", QStringLiteral("Cafe\u0301 cre\u0300me bru\u0302le\u0301e ").repeated(10)},
-            {"CJK without blanks", QStringLiteral("\u9280\u884C\u632F\u8FBC\u30AB\u30FC\u30C9\u652F\u6255").repeated(12)},
-            {"tabs", QStringLiteral("<NAME>\tCITY WATER\t\t<MEMO>\tmonthly bill\t").repeated(6)},
-            {"characters from a fallback font", QStringLiteral("\u2713 paid \u2192 \u20B9 120 \U0001F600 ").repeated(10)},
+            {"accented text", u"Caf\u00E9 cr\u00E8me br\u00FBl\u00E9e \u00E0 la Stra\u00DFe "_qs.repeated(8)},
+            {"combining accents", u"Cafe\u0301 cre\u0300me bru\u0302le\u0301e "_qs.repeated(10)},
+            {"CJK without blanks", u"\u9280\u884C\u632F\u8FBC\u30AB\u30FC\u30C9\u652F\u6255"_qs.repeated(12)},
+            {"tabs", u"<NAME>\tCITY WATER\t\t<MEMO>\tmonthly bill\t"_qs.repeated(6)},
+            {"characters from a fallback font", u"\u2713 paid \u2192 \u20B9 120 \U0001F600 "_qs.repeated(10)},
             {"a word longer than the row", QStringLiteral("REF ") + QString(200, u'7') + QStringLiteral(" end")},
         };
         for (const auto &[name, line] : lines)
