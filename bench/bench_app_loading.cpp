@@ -1,18 +1,26 @@
 // Opening large statements in the main window, stage by stage: reading the
 // file's bytes, decoding them into lines, showing the lines on the Source
-// tab, the engine's read with the window's callbacks, the grid's row count
-// with its first paint, and clearing the list for the next Browse; then the
-// whole road from the click on Browse to a painted grid and Source tab.
+// tab (chosen, at the window's size), the engine's read with the window's
+// callbacks, the grid's row count with its first paint, and clearing the list
+// for the next Browse; then the whole road from the click on Browse to a
+// painted grid and a painted Source tab.
 // Statements of 10k, 100k and 1M transactions, OFX (SGML) and QIF, are
 // generated once into a temporary folder.
 //
-// Counters: file_MB (bytes on disk), lines, transactions; for the whole road
-// also peak_MB (peak resident memory above what the process held before the
+// The Source tab alone on a statement written on one line (OFX 2 XML, as some
+// banks send it): showing it (wrapping the one line and painting the first
+// screenful), scrolling it a screenful at a time, and wrapping it again when
+// the width changes; scrolling the many-line statements too.
+//
+// Counters: file_MB (bytes on disk), lines, transactions, rows (screen rows
+// of the wrapped text), view_px (the memo's width); for the whole road also
+// peak_MB (peak resident memory above what the process held before the
 // click), and above_text_B_per_txn (that peak less the file's text held as
 // UTF-16, per transaction).
 #include "loading/statement_file.h"
 #include "mainwindow.h"
 #include "modules.h"
+#include "ofx_generator.h"
 #include "peak_memory.h"
 #include "platform/storage.h"
 #include "reader/parser_helper.h"
@@ -24,6 +32,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -110,6 +119,15 @@ QString Statement(Kind kind, int n)
     return path;
 }
 
+// The one-line statement of n transactions, decoded once.
+const TStatementLines &OneLineStatement(int n)
+{
+    static std::map<int, TStatementLines> made;
+    auto &lines = made[n];
+    if (lines.isEmpty()) lines = TStatementLines::Split(QString::fromUtf8(GenerateOfx(n, OfxForm::OneLine)));
+    return lines;
+}
+
 // One window for every benchmark, shown on the offscreen screen.
 struct Program {
     Program() : Window(std::make_unique<TfmMain>(Services)) { Window->show(); }
@@ -161,20 +179,31 @@ void Decoding(benchmark::State &state, Kind kind)
     Describe(state, path, count, 0);
 }
 
+// Showing lines on a memo, painted; the memo is emptied between runs.
+void ShowLines(benchmark::State &state, TSourceMemo &memo, const TStatementLines &lines)
+{
+    for (auto _ : state) {
+        memo.SetLines(lines);
+        benchmark::DoNotOptimize(memo.grab());
+        state.PauseTiming();
+        memo.SetLines(QStringList());
+        state.ResumeTiming();
+    }
+}
+
 void SourceTab(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
     TStatementLines lines;
     ReadStatementFile(path, lines);
-    TSourceMemo *memo = TheProgram->Window->meSource;
-    for (auto _ : state) {
-        memo->SetLines(lines);
-        benchmark::DoNotOptimize(memo->grab());
-        state.PauseTiming();
-        memo->SetLines(QStringList());
-        state.ResumeTiming();
-    }
+    TfmMain &w = *TheProgram->Window;
+    TSourceMemo *memo = w.meSource;
+    // On the Source tab, so the memo has the size the user sees it at.
+    w.tcMain->setCurrentWidget(w.tsSource);
+    ShowLines(state, *memo, lines);
     Describe(state, path, lines.size(), 0);
+    state.counters["view_px"] = memo->viewport()->width();
+    w.tcMain->setCurrentWidget(w.tsTransactions);
 }
 
 void Engine(benchmark::State &state, Kind kind)
@@ -230,7 +259,71 @@ void Clearing(benchmark::State &state, Kind kind)
     Describe(state, path, 0, delivered);
 }
 
-// From the click on Browse to a painted grid and Source tab.
+// A memo of the window's font and about the Source tab's size, on screen.
+std::unique_ptr<TSourceMemo> ScreenMemo()
+{
+    auto memo = std::make_unique<TSourceMemo>();
+    memo->setFont(TheProgram->Window->meSource->font());
+    memo->resize(812, 480);
+    memo->show();
+    return memo;
+}
+
+void DescribeMemo(benchmark::State &state, const TSourceMemo &memo, qsizetype transactions)
+{
+    state.counters["lines"] = double(memo.Lines().size());
+    state.counters["transactions"] = double(transactions);
+    state.counters["rows"] = double(memo.verticalScrollBar()->maximum() + memo.verticalScrollBar()->pageStep());
+}
+
+// Showing a one-line statement: its rows and the first screenful painted.
+void OneLineShown(benchmark::State &state)
+{
+    const TStatementLines &lines = OneLineStatement(int(state.range(0)));
+    auto memo = ScreenMemo();
+    ShowLines(state, *memo, lines);
+    memo->SetLines(lines);
+    DescribeMemo(state, *memo, state.range(0));
+}
+
+// Paging down through the text, one screenful painted per step.
+void Scrolled(benchmark::State &state, const TStatementLines &lines)
+{
+    auto memo = ScreenMemo();
+    memo->SetLines(lines);
+    QScrollBar *bar = memo->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        benchmark::DoNotOptimize(memo->grab());
+    }
+    DescribeMemo(state, *memo, state.range(0));
+}
+
+void OneLineScrolled(benchmark::State &state) { Scrolled(state, OneLineStatement(int(state.range(0)))); }
+
+void ManyLinesScrolled(benchmark::State &state)
+{
+    TStatementLines lines;
+    ReadStatementFile(Statement(Kind::OFX, int(state.range(0))), lines);
+    Scrolled(state, lines);
+}
+
+// The width changes by a few pixels at a time (a window being resized): the
+// rows follow, and the screenful is painted again.
+void OneLineResized(benchmark::State &state)
+{
+    auto memo = ScreenMemo();
+    memo->SetLines(OneLineStatement(int(state.range(0))));
+    int step = 0;
+    for (auto _ : state) {
+        memo->resize(812 - 3 * (step++ % 20), 480);
+        benchmark::DoNotOptimize(memo->grab());
+    }
+    DescribeMemo(state, *memo, state.range(0));
+}
+
+// From the click on Browse to a painted grid, then the Source tab chosen and
+// painted.
 void WholeRoad(benchmark::State &state, Kind kind)
 {
     const QString path = Statement(kind, int(state.range(0)));
@@ -247,8 +340,10 @@ void WholeRoad(benchmark::State &state, Kind kind)
         state.ResumeTiming();
         w.btBrowseClick(w.btBrowse);
         benchmark::DoNotOptimize(w.grTransactions->grab());
+        w.tcMain->setCurrentWidget(w.tsSource);
         benchmark::DoNotOptimize(w.meSource->grab());
         state.PauseTiming();
+        w.tcMain->setCurrentWidget(w.tsTransactions);
         peak = double(PeakResidentBytes()) - before;
         delivered = w.transactions.size();
         state.ResumeTiming();
@@ -261,19 +356,25 @@ void WholeRoad(benchmark::State &state, Kind kind)
     if (delivered > 0) state.counters["above_text_B_per_txn"] = (peak - text) / double(delivered);
 }
 
+// Statements of 10k, 100k and 1M transactions, timed in milliseconds.
+void Sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 template <typename F>
 void Register(const char *name, F f)
 {
     for (Kind kind : {Kind::OFX, Kind::QIF}) {
         const std::string full = std::string(name) + (kind == Kind::OFX ? "/ofx" : "/qif");
-        benchmark::RegisterBenchmark(full.c_str(), f, kind)
-            ->Arg(10000)
-            ->Arg(100000)
-            ->Arg(1000000)
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime();
+        Sizes(benchmark::RegisterBenchmark(full.c_str(), f, kind));
     }
+}
+
+template <typename F>
+void RegisterMemo(const char *name, F f)
+{
+    Sizes(benchmark::RegisterBenchmark(name, f));
 }
 
 } // namespace
@@ -298,6 +399,10 @@ int main(int argc, char **argv)
         Register("grid", Grid);
         Register("clearing", Clearing);
         Register("browse_to_painted", WholeRoad);
+        RegisterMemo("source_one_line_shown", OneLineShown);
+        RegisterMemo("source_one_line_scrolled", OneLineScrolled);
+        RegisterMemo("source_one_line_resized", OneLineResized);
+        RegisterMemo("source_many_lines_scrolled/ofx", ManyLinesScrolled);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) code = 1;
         else benchmark::RunSpecifiedBenchmarks();

@@ -10,22 +10,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kMargin = 4;
 
 int ClampToInt(qsizetype v) { return int(std::clamp<qsizetype>(v, 0, std::numeric_limits<int>::max())); }
-
-// Control characters would be drawn as boxes or nothing and shift the
-// columns; each one is drawn as a blank instead.
-QString Printable(QStringView text)
-{
-    QString out = text.toString();
-    for (QChar &c : out)
-        if (c.unicode() < 0x20) c = u' ';
-    return out;
-}
 } // namespace
 
 TSourceMemo::TSourceMemo(QWidget *parent) : QAbstractScrollArea(parent)
@@ -33,17 +25,19 @@ TSourceMemo::TSourceMemo(QWidget *parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
+    TakeFont();
     Relayout(true);
 }
 
 void TSourceMemo::SetLines(const TStatementLines &lines)
 {
-    // The new list before the new text: the old list never outlives its text.
+    // The rows and the new list before the new text: no list outlives its text.
+    FRows.Clear();
     FLines = lines.Lines();
     FShown = lines;
-    FLongestLine = 0;
-    for (const QString &line : FLines) FLongestLine = qMax(FLongestLine, line.size());
     FAnchor = FCursor = TPos();
+    FRowsStale = true;
+    FKeepLine = 0;
     Relayout(true);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -57,33 +51,63 @@ void TSourceMemo::setPlainText(const QString &text) { SetLines(rtl::SplitLines(t
 void TSourceMemo::setLineWrapMode(QPlainTextEdit::LineWrapMode mode)
 {
     if (mode == FWrapMode) return;
-    const qsizetype topLine = TopPlace().Line;
     FWrapMode = mode;
-    Relayout(true);
-    ScrollToLine(topLine);
+    Relayout();
     viewport()->update();
 }
 
-TSourceRows::TPlace TSourceMemo::TopPlace() const { return FRows.Locate(verticalScrollBar()->value()); }
-
-void TSourceMemo::ScrollToLine(qsizetype line) { verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(line))); }
-
-int TSourceMemo::WrapColumns() const
+const TSourceRows &TSourceMemo::Rows()
 {
-    if (FWrapMode != QPlainTextEdit::WidgetWidth) return 0;
-    return qMax(1, (viewport()->width() - 2 * kMargin) / FCharWidth);
+    EnsureRows();
+    return FRows;
 }
+
+TSourceRows::TPlace TSourceMemo::TopPlace()
+{
+    EnsureRows();
+    return FRows.Locate(verticalScrollBar()->value());
+}
+
+void TSourceMemo::ScrollToLine(qsizetype line)
+{
+    EnsureRows();
+    verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(line)));
+}
+
+qreal TSourceMemo::WrapWidth() const { return qMax<qreal>(1, viewport()->width() - 2 * kMargin); }
+
+int TSourceMemo::VisibleColumns() const { return qMax(1, int(WrapWidth() / FAdvances.MaxAsciiAdvance())); }
 
 int TSourceMemo::VisibleRows() const { return qMax(1, viewport()->height() / FLineHeight); }
 
+void TSourceMemo::TakeFont()
+{
+    FAdvances = TTextAdvances(font(), viewport());
+    FLineHeight = qMax(1, qCeil(FAdvances.LineSpacing()));
+}
+
 void TSourceMemo::Relayout(bool rebuild)
 {
-    const QFontMetrics metrics(font());
-    FCharWidth = qMax(1, metrics.horizontalAdvance(QLatin1Char('M')));
-    FLineHeight = qMax(1, metrics.lineSpacing());
-    const int columns = WrapColumns();
-    if (rebuild || columns != FRows.Columns()) FRows.Build(FLines, columns);
+    const bool wraps = FWrapMode == QPlainTextEdit::WidgetWidth;
+    if (!FRowsStale && (rebuild || wraps != FRows.Wraps() || (wraps && !FRows.SameRowsAt(WrapWidth())))) {
+        FKeepLine = FRows.Locate(verticalScrollBar()->value()).Line;
+        FRowsStale = true;
+    }
+    // Hidden (a Source tab not chosen) the view has no width of its own yet:
+    // the rows wait until it is shown or asked for.
+    if (!FRowsStale) UpdateScrollBars();
+    else if (isVisible()) EnsureRows();
+}
+
+void TSourceMemo::EnsureRows()
+{
+    if (!FRowsStale) return;
+    FRowsStale = false;
+    if (FWrapMode == QPlainTextEdit::WidgetWidth) FRows.Build(FLines, FAdvances, WrapWidth());
+    else FRows.Build(FLines);
     UpdateScrollBars();
+    // The line that was on top stays on top.
+    verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(FKeepLine)));
 }
 
 void TSourceMemo::UpdateScrollBars()
@@ -93,85 +117,125 @@ void TSourceMemo::UpdateScrollBars()
     v->setPageStep(VisibleRows());
     v->setSingleStep(1);
     // Horizontal scrolling counts characters, so a very long line still fits
-    // the scroll bar's range.
+    // the scroll bar's range and no line is measured whole.
     QScrollBar *h = horizontalScrollBar();
-    const int visibleColumns = qMax(1, (viewport()->width() - 2 * kMargin) / FCharWidth);
-    h->setRange(0, FRows.Columns() > 0 ? 0 : ClampToInt(FLongestLine - visibleColumns + 1));
-    h->setPageStep(visibleColumns);
+    h->setRange(0, FRows.Wraps() ? 0 : ClampToInt(FRows.LongestLine() - VisibleColumns() + 1));
+    h->setPageStep(VisibleColumns());
     h->setSingleStep(1);
 }
 
 void TSourceMemo::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const qsizetype topLine = TopPlace().Line;
-    const int before = FRows.Columns();
     Relayout();
-    if (FRows.Columns() != before) ScrollToLine(topLine);
+}
+
+void TSourceMemo::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    EnsureRows();
 }
 
 void TSourceMemo::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        TakeFont();
         Relayout(true);
         viewport()->update();
     }
 }
 
-void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
+TSourceMemo::TSpan TSourceMemo::SpanOf(qsizetype row) const
 {
     const TSourceRows::TPlace place = FRows.Locate(row);
+    TSpan span{place.Line, place.Start, place.End, kMargin};
+    if (FRows.Wraps() || FLines.isEmpty()) return span;
+    // Unwrapped, a row shows its line from the scrolled-to character for as
+    // far as the view is wide.
     const QString &line = FLines[place.Line];
-    const int columns = FRows.Columns();
-    qsizetype start = 0;
-    qsizetype count = 0;
-    int x = kMargin;
-    if (columns > 0) {
-        start = place.Part * columns;
-        count = qMin<qsizetype>(columns, line.size() - start);
-    } else {
-        start = horizontalScrollBar()->value();
-        count = qMax<qsizetype>(0, qMin<qsizetype>(line.size() - start, viewport()->width() / FCharWidth + 2));
+    qsizetype pos = qMin<qsizetype>(horizontalScrollBar()->value(), line.size());
+    if (pos > 0 && pos < line.size() && line[pos].isLowSurrogate() && line[pos - 1].isHighSurrogate()) ++pos;
+    span.Start = pos;
+    const qreal width = viewport()->width();
+    for (qreal x = 0; pos < line.size() && x < width;) {
+        const TTextAdvances::TCluster cluster = FAdvances.Cluster(line, pos, x);
+        x += cluster.Advance;
+        pos = cluster.End;
     }
-    const qsizetype end = start + qMax<qsizetype>(0, count);
+    span.End = pos;
+    return span;
+}
 
-    // The selected columns of this row; a selection that goes on past the
-    // line's end also covers one cell for the line break.
+void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
+{
+    const TSpan span = SpanOf(row);
+    const QStringView text(FLines[span.Line]);
+
+    // The selected characters of this row; a selection that goes on past the
+    // line's end also covers a blank's room for the line break.
     const TPos from = qMin(FAnchor, FCursor);
     const TPos to = qMax(FAnchor, FCursor);
-    qsizetype selStart = end, selEnd = end;
+    qsizetype selStart = span.End, selEnd = span.End;
     bool breakSelected = false;
-    if (from != to && place.Line >= from.Line && place.Line <= to.Line) {
-        const qsizetype a = place.Line == from.Line ? from.Column : 0;
-        const qsizetype b = place.Line == to.Line ? to.Column : line.size();
-        selStart = std::clamp(a, start, end);
-        selEnd = std::clamp(b, start, end);
-        breakSelected = place.Line < to.Line && end == line.size();
+    if (from != to && span.Line >= from.Line && span.Line <= to.Line) {
+        selStart = span.Line == from.Line ? from.Column : 0;
+        selEnd = span.Line == to.Line ? to.Column : text.size();
+        breakSelected = span.Line < to.Line && span.End == text.size();
     }
 
-    const int baseline = y + painter.fontMetrics().ascent();
-    const auto cellX = [&](qsizetype column) { return x + int(column - start) * FCharWidth; };
-    const QStringView text(line);
-    if (selEnd > selStart || breakSelected) {
-        const int left = cellX(selStart);
-        const int right = cellX(selEnd) + (breakSelected ? FCharWidth : 0);
-        painter.fillRect(QRect(left, y, right - left, FLineHeight), palette().highlight());
+    // Pieces to draw, each at the place it was measured at: runs of
+    // characters a run draws as wide as they measure one by one, any other
+    // cluster alone; control characters are only room.
+    struct TPiece {
+        qsizetype Start;
+        qsizetype End;
+        qreal X;
+        bool Selected;
+        bool Run;
+    };
+    std::vector<TPiece> pieces;
+    qreal x = 0;
+    qreal selLeft = -1, selRight = -1;
+    for (qsizetype pos = span.Start; pos < span.End;) {
+        if (selLeft < 0 && pos >= selStart) selLeft = x;
+        if (selRight < 0 && pos >= selEnd) selRight = x;
+        const TTextAdvances::TCluster cluster = FAdvances.Cluster(text, pos, x);
+        if (!TTextAdvances::IsControl(text[pos].unicode())) {
+            const bool selected = pos >= selStart && pos < selEnd;
+            const bool run = TTextAdvances::JoinsRuns(text, pos, cluster.End);
+            TPiece *last = pieces.empty() ? nullptr : &pieces.back();
+            if (run && last && last->Run && last->End == pos && last->Selected == selected)
+                last->End = cluster.End;
+            else
+                pieces.push_back({pos, cluster.End, x, selected, run});
+        }
+        x += cluster.Advance;
+        pos = cluster.End;
     }
-    painter.setPen(palette().color(QPalette::Text));
-    if (selStart > start) painter.drawText(cellX(start), baseline, Printable(text.mid(start, selStart - start)));
-    if (selEnd > selStart) {
-        painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawText(cellX(selStart), baseline, Printable(text.mid(selStart, selEnd - selStart)));
-        painter.setPen(palette().color(QPalette::Text));
+    if (selLeft < 0) selLeft = x;
+    if (selRight < 0) selRight = x;
+
+    // The selection first, so the text is drawn over it, never under.
+    if (selRight > selLeft || breakSelected) {
+        const qreal right = selRight + (breakSelected ? FAdvances.BlankAdvance() : 0);
+        painter.fillRect(QRectF(span.Left + selLeft, y, right - selLeft, FLineHeight), palette().highlight());
     }
-    if (end > selEnd) painter.drawText(cellX(selEnd), baseline, Printable(text.mid(selEnd, end - selEnd)));
+    const qreal baseline = y + FAdvances.Ascent();
+    const QColor normal = palette().color(QPalette::Text);
+    const QColor highlighted = palette().color(QPalette::HighlightedText);
+    for (const TPiece &piece : pieces) {
+        painter.setPen(piece.Selected ? highlighted : normal);
+        const QString drawn = text.sliced(piece.Start, piece.End - piece.Start).toString();
+        painter.drawText(QPointF(span.Left + piece.X, baseline), drawn);
+    }
 }
 
 void TSourceMemo::paintEvent(QPaintEvent *)
 {
+    EnsureRows();
     QPainter painter(viewport());
-    painter.setFont(font());
+    painter.setFont(FAdvances.Font());
     const qsizetype top = verticalScrollBar()->value();
     const qsizetype rows = FRows.RowCount();
     for (int r = 0, y = 0; r <= VisibleRows() && top + r < rows; ++r, y += FLineHeight) DrawRow(painter, top + r, y);
@@ -188,13 +252,18 @@ TSourceMemo::TPos TSourceMemo::PosAt(const QPoint &point) const
     if (FLines.isEmpty()) return {};
     const qsizetype row = verticalScrollBar()->value() + qMax(0, point.y()) / FLineHeight;
     if (row >= FRows.RowCount()) return EndOfText();
-    const TSourceRows::TPlace place = FRows.Locate(row);
-    const qsizetype length = FLines[place.Line].size();
-    const qsizetype cell = qMax(0, point.x() - kMargin + FCharWidth / 2) / FCharWidth;
-    const int columns = FRows.Columns();
-    qsizetype column = columns > 0 ? place.Part * columns + qMin<qsizetype>(cell, columns)
-                                   : horizontalScrollBar()->value() + cell;
-    return {place.Line, qMin(column, length)};
+    // The boundary between clusters nearest to the point.
+    const TSpan span = SpanOf(row);
+    const QStringView text(FLines[span.Line]);
+    const qreal target = point.x() - span.Left;
+    qsizetype pos = span.Start;
+    for (qreal x = 0; pos < span.End;) {
+        const TTextAdvances::TCluster cluster = FAdvances.Cluster(text, pos, x);
+        if (target < x + cluster.Advance / 2) break;
+        x += cluster.Advance;
+        pos = cluster.End;
+    }
+    return {span.Line, pos};
 }
 
 QString TSourceMemo::selectedText() const
@@ -246,6 +315,7 @@ void TSourceMemo::keyPressEvent(QKeyEvent *event)
 void TSourceMemo::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    EnsureRows();
     FCursor = PosAt(event->position().toPoint());
     if (!(event->modifiers() & Qt::ShiftModifier)) FAnchor = FCursor;
     viewport()->update();
@@ -254,6 +324,7 @@ void TSourceMemo::mousePressEvent(QMouseEvent *event)
 void TSourceMemo::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(event);
+    EnsureRows();
     const QPoint point = event->position().toPoint();
     // Dragging past the top or bottom edge scrolls a row per move.
     if (point.y() < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -265,6 +336,7 @@ void TSourceMemo::mouseMoveEvent(QMouseEvent *event)
 void TSourceMemo::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || FLines.isEmpty()) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    EnsureRows();
     const TPos at = PosAt(event->position().toPoint());
     FAnchor = {at.Line, 0};
     FCursor = {at.Line, FLines[at.Line].size()};

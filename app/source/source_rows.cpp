@@ -1,46 +1,66 @@
 #include "source/source_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
-void TSourceRows::Build(const QStringList &lines, int columns)
+void TSourceRows::Build(const QStringList &lines)
 {
-    FColumns = qMax(0, columns);
-    FLineCount = lines.size();
-    FWrapped.clear();
+    Clear();
+    FLines = lines;
+    FRowCount = lines.size();
+    for (const QString &line : lines) FLongestLine = std::max(FLongestLine, line.size());
+}
+
+void TSourceRows::Build(const QStringList &lines, const TTextAdvances &advances, qreal width)
+{
+    Clear();
+    FLines = lines;
+    FWraps = true;
+    const qsizetype sure = qsizetype(std::floor(std::max<qreal>(0, width) / advances.MaxAsciiAdvance()));
+    qsizetype longestSure = 0;
     qsizetype row = 0;
-    if (FColumns > 0) {
-        for (qsizetype i = 0; i < FLineCount; ++i) {
-            const qsizetype length = lines[i].size();
-            if (length > FColumns) {
-                const qsizetype rows = (length + FColumns - 1) / FColumns;
-                FWrapped.push_back({i, row, rows});
-                row += rows;
-            } else {
-                ++row;
-            }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        FLongestLine = std::max(FLongestLine, line.size());
+        if (line.size() <= sure && TTextAdvances::IsPlainAscii(line)) {
+            longestSure = std::max(longestSure, line.size());
+            ++row;
+            continue;
         }
-    } else {
-        row = FLineCount;
+        const qsizetype firstBreak = qsizetype(FBreaks.size());
+        WrapLine(line, advances, width, FBreaks, FBounds);
+        const qsizetype rows = 1 + qsizetype(FBreaks.size()) - firstBreak;
+        if (rows > 1) FWrapped.push_back({i, row, firstBreak, rows});
+        row += rows;
     }
+    FBounds.Fitted = std::max(FBounds.Fitted, qreal(longestSure) * advances.MaxAsciiAdvance());
     FRowCount = row;
 }
 
 TSourceRows::TPlace TSourceRows::Locate(qsizetype row) const
 {
-    if (FLineCount == 0) return {};
+    if (FLines.isEmpty()) return {};
     row = std::clamp<qsizetype>(row, 0, FRowCount - 1);
     // The last wrapped line that starts at or before the row.
     auto it = std::upper_bound(FWrapped.begin(), FWrapped.end(), row,
                                [](qsizetype r, const TWrapped &w) { return r < w.FirstRow; });
-    if (it == FWrapped.begin()) return {row, 0};
-    const TWrapped &w = *std::prev(it);
-    if (row < w.FirstRow + w.Rows) return {w.Line, row - w.FirstRow};
-    return {w.Line + 1 + (row - w.FirstRow - w.Rows), 0};
+    qsizetype line = row;
+    if (it != FWrapped.begin()) {
+        const TWrapped &w = *std::prev(it);
+        if (row < w.FirstRow + w.Rows) {
+            const qsizetype part = row - w.FirstRow;
+            const qsizetype start = part == 0 ? 0 : FBreaks[size_t(w.FirstBreak + part - 1)];
+            const qsizetype end = part + 1 < w.Rows ? FBreaks[size_t(w.FirstBreak + part)] : FLines[w.Line].size();
+            return {w.Line, part, start, end};
+        }
+        line = w.Line + 1 + (row - w.FirstRow - w.Rows);
+    }
+    return {line, 0, 0, FLines[line].size()};
 }
 
 qsizetype TSourceRows::FirstRowOf(qsizetype line) const
 {
-    line = std::clamp<qsizetype>(line, 0, qMax<qsizetype>(0, FLineCount - 1));
+    line = std::clamp<qsizetype>(line, 0, qMax<qsizetype>(0, LineCount() - 1));
     // The first wrapped line at or after the line.
     auto it = std::lower_bound(FWrapped.begin(), FWrapped.end(), line,
                                [](const TWrapped &w, qsizetype l) { return w.Line < l; });

@@ -1,11 +1,16 @@
-// The Source tab's memo: its rows when lines wrap, finding a row and a line's
-// first row, and what it shows, selects and copies.
+// The Source tab's memo: its rows when lines wrap (by the font's own advances,
+// between words), finding a row and a line's first row, and what it shows,
+// selects and copies.
+#include "engine_scope.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextOption>
 
 namespace {
 // Lines of the given lengths, made of "x".
@@ -17,6 +22,24 @@ QStringList LinesOf(const QList<int> &lengths)
 }
 
 QString Place(const TSourceRows::TPlace &p) { return QStringLiteral("%1.%2").arg(p.Line).arg(p.Part); }
+
+// The font the main window gives the memo ("Courier New" resolves to
+// Liberation Mono here, about 7.2 pixels a character).
+QFont SourceFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The body line of an OFX file written on one line (after its header lines).
+QString OneLineOfx()
+{
+    const QStringList lines = ReadStatementLines(FixturePath(QStringLiteral("ofx/bank_sgml_oneline.ofx")));
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 } // namespace
 
 class TestSourceMemo : public QObject {
@@ -39,17 +62,27 @@ private slots:
         QTest::newRow("one column") << QList<int>{3, 0} << 1 << 4 << QStringList{"0.0", "0.1", "0.2", "1.0"};
         QTest::newRow("no lines") << QList<int>{} << 5 << 0 << QStringList{};
     }
+    // A row of a monospaced font holds as many characters as the width has
+    // room for; a word alone longer than a row fills every row it takes.
     void rows()
     {
         QFETCH(QList<int>, lengths);
         QFETCH(int, columns);
         QFETCH(int, rowCount);
         QFETCH(QStringList, places);
+        const QStringList lines = LinesOf(lengths);
+        const TTextAdvances advances(SourceFont());
         TSourceRows rows;
-        rows.Build(LinesOf(lengths), columns);
+        if (columns > 0) rows.Build(lines, advances, columns * advances.BlankAdvance());
+        else rows.Build(lines);
         QCOMPARE(rows.RowCount(), qsizetype(rowCount));
         QStringList got;
-        for (qsizetype r = 0; r < rows.RowCount(); ++r) got << Place(rows.Locate(r));
+        for (qsizetype r = 0; r < rows.RowCount(); ++r) {
+            const TSourceRows::TPlace place = rows.Locate(r);
+            got << Place(place);
+            const qsizetype rest = lengths[place.Line] - place.Start;
+            QCOMPARE(place.End - place.Start, columns > 0 ? qMin<qsizetype>(rest, columns) : rest);
+        }
         QCOMPARE(got, places);
         // Each line's first row is the first row that shows it.
         for (qsizetype line = 0; line < lengths.size(); ++line)
@@ -58,21 +91,116 @@ private slots:
 
     void rowsOutsideAreClamped()
     {
+        const TTextAdvances advances(SourceFont());
         TSourceRows rows;
-        rows.Build(LinesOf({3, 12}), 5);
+        rows.Build(LinesOf({3, 12}), advances, 5 * advances.BlankAdvance());
         QCOMPARE(Place(rows.Locate(-4)), QStringLiteral("0.0"));
         QCOMPARE(Place(rows.Locate(99)), QStringLiteral("1.2"));
         QCOMPARE(rows.FirstRowOf(99), qsizetype(1));
     }
 
     // One line of a file without line breaks (a one-line OFX file) may hold
-    // the whole file; its rows are counted, not listed.
+    // the whole file: one pass over it, and only where its rows start is kept.
     void hugeSingleLineIsCheap()
     {
+        const TTextAdvances advances(SourceFont());
         TSourceRows rows;
-        rows.Build(QStringList{QString(20'000'000, u'x')}, 80);
+        rows.Build(QStringList{QString(20'000'000, u'x')}, advances, 80 * advances.BlankAdvance());
         QCOMPARE(rows.RowCount(), qsizetype(250'000));
-        QCOMPARE(Place(rows.Locate(249'999)), QStringLiteral("0.249999"));
+        const TSourceRows::TPlace last = rows.Locate(249'999);
+        QCOMPARE(Place(last), QStringLiteral("0.249999"));
+        QCOMPARE(last.Start, qsizetype(19'999'920));
+        QCOMPARE(last.End, qsizetype(20'000'000));
+    }
+
+    void wrappedRowsShowTheWholeLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("viewWidth");
+        const QString words = QStringLiteral("POS PURCHASE CORNER BAKERY #1234 CARD 5678 REF 20240105 ").repeated(6);
+        const QList<std::pair<const char *, QString>> lines{
+            {"OFX on one line", OneLineOfx()},
+            {"words between blanks", words},
+            {"accented text", u"Caf\u00E9 cr\u00E8me br\u00FBl\u00E9e \u00E0 la Stra\u00DFe "_qs.repeated(8)},
+            {"combining accents", u"Cafe\u0301 cre\u0300me bru\u0302le\u0301e "_qs.repeated(10)},
+            {"CJK without blanks", u"\u9280\u884C\u632F\u8FBC\u30AB\u30FC\u30C9\u652F\u6255"_qs.repeated(12)},
+            {"tabs", u"<NAME>\tCITY WATER\t\t<MEMO>\tmonthly bill\t"_qs.repeated(6)},
+            {"characters from a fallback font", u"\u2713 paid \u2192 \u20B9 120 \U0001F600 "_qs.repeated(10)},
+            {"a word longer than the row", QStringLiteral("REF ") + QString(200, u'7') + QStringLiteral(" end")},
+        };
+        for (const auto &[name, line] : lines)
+            for (int width : {320, 533})
+                QTest::addRow("%s, %d px", name, width) << line << width;
+    }
+    // Every character of a line is on exactly one of its rows, no row is
+    // wider than the view as the font measures it, and rows break between
+    // words unless a word alone is wider than a row.
+    void wrappedRowsShowTheWholeLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, viewWidth);
+        QVERIFY(!line.isEmpty());
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        memo.resize(viewWidth, 200);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.SetLines({QStringLiteral("first"), line, QStringLiteral("last")});
+
+        const QFontMetricsF metrics(memo.font(), memo.viewport());
+        QTextOption tabs;
+        tabs.setTabStopDistance(8 * metrics.horizontalAdvance(u' '));
+        const auto width = [&](const QString &text) { return metrics.horizontalAdvance(text, tabs); };
+        const qreal room = memo.WrapWidth();
+        QVERIFY(room <= memo.viewport()->width());
+
+        const TSourceRows &rows = memo.Rows();
+        const qsizetype first = rows.FirstRowOf(1);
+        QString joined;
+        for (qsizetype r = first; r < rows.FirstRowOf(2); ++r) {
+            const TSourceRows::TPlace place = rows.Locate(r);
+            QCOMPARE(place.Line, qsizetype(1));
+            QCOMPARE(place.Start, joined.size());
+            const QString row = line.mid(place.Start, place.End - place.Start);
+            joined += row;
+            QVERIFY2(width(row) <= room, qPrintable(QStringLiteral("row %1 \"%2\" is %3 px, the view %4 px")
+                                                        .arg(r - first).arg(row).arg(width(row)).arg(room)));
+            if (place.End == line.size()) continue;
+            // The break: next to a blank, or in a word that fills the row.
+            if (std::any_of(row.begin(), row.end(), IsBlank))
+                QVERIFY2(IsBlank(line[place.End - 1]) || IsBlank(line[place.End]), qPrintable(row));
+            else
+                QVERIFY2(width(line.mid(place.Start, place.End - place.Start + 1)) > room, qPrintable(row));
+        }
+        QCOMPARE(joined, line);
+        QVERIFY(rows.FirstRowOf(2) - first > 1);
+    }
+
+    // Rows are redone only when the width changes them; where the memo keeps
+    // its rows, doing them again would give the same.
+    void keptRowsAreTheRowsOfTheWidth()
+    {
+        const TTextAdvances advances(SourceFont());
+        const QStringList lines{OneLineOfx(), QStringLiteral("short"),
+                                QStringLiteral("Caf\u00E9 \u2713\tpaid ").repeated(20)};
+        const auto placesAt = [&](const TSourceRows &rows) {
+            QList<qsizetype> starts;
+            for (qsizetype r = 0; r < rows.RowCount(); ++r) starts << rows.Locate(r).Start;
+            return starts;
+        };
+        TSourceRows built;
+        built.Build(lines, advances, 400);
+        int kept = 0;
+        for (qreal width = 380; width <= 420; width += 0.5) {
+            TSourceRows fresh;
+            fresh.Build(lines, advances, width);
+            if (built.SameRowsAt(width)) {
+                ++kept;
+                QCOMPARE(placesAt(fresh), placesAt(built));
+            }
+        }
+        QVERIFY(built.SameRowsAt(400));
+        QVERIFY(kept < 81);
     }
 
     void textAndSelection()
@@ -95,26 +223,82 @@ private slots:
         QCOMPARE(memo.selectedText(), QString());
     }
 
+    void mouseSelectsWhatItCovers_data()
+    {
+        QTest::addColumn<int>("wrapMode");
+        QTest::newRow("unwrapped") << int(QPlainTextEdit::NoWrap);
+        QTest::newRow("wrapped") << int(QPlainTextEdit::WidgetWidth);
+    }
     void mouseSelectsWhatItCovers()
     {
+        QFETCH(int, wrapMode);
         TSourceMemo memo;
-        memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo.setFont(SourceFont());
+        memo.setLineWrapMode(QPlainTextEdit::LineWrapMode(wrapMode));
         memo.resize(400, 200);
         memo.SetLines({QStringLiteral("abcdef"), QStringLiteral("ghijkl")});
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        const QFontMetrics fm(memo.font());
-        const int cw = fm.horizontalAdvance(QLatin1Char('M'));
-        const int lh = fm.lineSpacing();
+        const QFontMetricsF fm(memo.font(), memo.viewport());
+        const qreal cw = fm.horizontalAdvance(u'M');
+        const int lh = qCeil(fm.lineSpacing());
         QWidget *view = memo.viewport();
+        const auto at = [&](qreal column, int row) { return QPoint(qRound(4 + column * cw), row * lh + lh / 2); };
         // From between "b" and "c" on the first line to between "j" and "k".
-        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(4 + 2 * cw, lh / 2));
-        QTest::mouseMove(view, QPoint(4 + 4 * cw, lh + lh / 2));
-        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(4 + 4 * cw, lh + lh / 2));
+        QTest::mousePress(view, Qt::LeftButton, {}, at(2, 0));
+        QTest::mouseMove(view, at(4, 1));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at(4, 1));
         QCOMPARE(memo.selectedText(), QStringLiteral("cdef\nghij"));
 
-        QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(4 + cw, lh + lh / 2));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at(1, 1));
         QCOMPARE(memo.selectedText(), QStringLiteral("ghijkl"));
+    }
+
+    // A selection that ends inside a row: the selected letters are drawn over
+    // the selection's colour and the row goes on in the text colour.
+    void selectedLettersStayVisible()
+    {
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        QPalette palette = memo.palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Highlight, QColor(0, 0, 160));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        memo.setPalette(palette);
+        memo.resize(420, 120);
+        memo.SetLines({OneLineOfx()});
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        const QFontMetricsF fm(memo.font(), memo.viewport());
+        const qreal cw = fm.horizontalAdvance(u'M');
+        const int lh = qCeil(fm.lineSpacing());
+        // Select the first twelve characters of the second row by mouse.
+        const TSourceRows::TPlace row = memo.Rows().Locate(1);
+        QWidget *view = memo.viewport();
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(4, lh + lh / 2));
+        QTest::mouseMove(view, QPoint(qRound(4 + 12 * cw), lh + lh / 2));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(qRound(4 + 12 * cw), lh + lh / 2));
+        QCOMPARE(memo.selectedText(), OneLineOfx().mid(row.Start, 12));
+
+        const QImage picture = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = picture.devicePixelRatio();
+        // Pixels of the second row, from one cell to another, that have (or
+        // have not) a colour.
+        const auto count = [&](qreal fromCell, qreal toCell, QRgb colour, bool same) {
+            int n = 0;
+            for (int y = int(lh * scale); y < int(2 * lh * scale); ++y)
+                for (int x = int((4 + fromCell * cw + 1) * scale); x < int((4 + toCell * cw - 1) * scale); ++x)
+                    n += (picture.pixel(x, y) == colour) == same;
+            return n;
+        };
+        const int cellPixels = int(cw * lh * scale * scale);
+        const QRgb highlight = qRgb(0, 0, 160);
+        const QRgb base = qRgb(255, 255, 255);
+        QVERIFY2(count(0, 12, highlight, true) > 12 * cellPixels / 2, "the selection is painted");
+        QVERIFY2(count(0, 12, highlight, false) > 12 * 4, "the selected letters show on it");
+        QCOMPARE(count(12, 24, highlight, true), 0);
+        QVERIFY2(count(12, 24, base, false) > 12 * 4, "the row goes on after the selection");
     }
 
     // Wrapping follows the width; the line on top stays on top.

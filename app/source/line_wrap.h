@@ -1,0 +1,24 @@
+#pragma once
+// Word wrap of one line of plain text at a width: each row takes as many
+// clusters as fit; a row that has a blank (space or tab) ends after its last
+// blank, or just before a blank that does not fit, so words move whole to the
+// next row; a word alone wider than the row is broken where the row is full.
+// A row takes at least one cluster, even one wider than the width.
+#include "source/text_advances.h"
+
+#include <limits>
+#include <vector>
+
+// The widths between which wrapping gives the same rows: a width of at least
+// Fitted and below Overflow breaks every line where it broke before.
+struct TWrapBounds {
+    qreal Fitted = 0;
+    qreal Overflow = std::numeric_limits<qreal>::infinity();
+    bool Hold(qreal width) const { return width >= Fitted && width < Overflow; }
+};
+
+// Appends to `starts` where each row of the line after its first begins, and
+// narrows `bounds` to the widths that give the same rows. Linear in the
+// length of the line.
+void WrapLine(QStringView line, const TTextAdvances &advances, qreal width, std::vector<qsizetype> &starts,
+              TWrapBounds &bounds);
