@@ -15,6 +15,7 @@
 #include "source/source_memo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -97,9 +98,13 @@ private:
     bool CheckGrid()
     {
         if (QApplication::activeModalWidget()) return false;
-        // The rows the view lays out, not only what its model holds.
+        // The rows the view lays out, not only what its model holds. The
+        // dialog is gone a moment before the loading behind it has run, so a
+        // short count is given a few seconds to fill up on a busy machine.
         const int rows = FWindow.grTransactions->verticalHeader()->count();
         if (rows != FPlan.Rows) {
+            if (!FGridWait.isValid()) FGridWait.start();
+            if (rows < FPlan.Rows && FGridWait.elapsed() < 10000) return false;
             Fail(QStringLiteral("the grid shows %1 rows, not %2").arg(rows).arg(FPlan.Rows));
             return true;
         }
@@ -159,6 +164,7 @@ private:
 
     TfmMain &FWindow;
     Plan FPlan;
+    QElapsedTimer FGridWait;
 };
 
 } // namespace
