@@ -151,12 +151,9 @@ void TReportPreview::ChangePageSetup()
     const TReportPageSetup current = FReport.PageSetup();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(current.PaperWidth, current.PaperHeight), QPageSize::Millimeter, QString(),
-                  QPageSize::FuzzyOrientationMatch),
-        QPageLayout::Portrait,
-        QMarginsF(current.LeftMargin, current.TopMargin, current.RightMargin, current.BottomMargin),
-        QPageLayout::Millimeter));
+    // The dialog opens on the paper and orientation the pages have now.
+    printer.setPageLayout(PaperPageLayout(
+        current, QMarginsF(current.LeftMargin, current.TopMargin, current.RightMargin, current.BottomMargin)));
     if (!FUi.PageSetup(printer, this)) return;
     const QPageLayout chosen = printer.pageLayout();
     const QRectF paper = chosen.fullRect(QPageLayout::Millimeter);
