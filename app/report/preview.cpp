@@ -3,21 +3,38 @@
 #include "report/error.h"
 #include "report/renderer.h"
 #include "report/report.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// The window's design size, as much of it as the screen leaves room for: a
+// window taller than the screen would hide the page's bottom and the end of
+// its scroll bars. The frame is taken to be the owning window's.
+QSize PreviewWindowSize(const QWidget *parent)
+{
+    const QSize design(900, 1000);
+    const QWidget *owner = parent ? parent->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return design;
+    return FitSizeToArea(design, screen->availableGeometry(), owner ? WindowFrame(*owner) : QMargins());
+}
+} // namespace
 
 TReportPreview::TReportPreview(TReport &report, TReportUi ui, QWidget *parent)
     : QDialog(parent), FReport(report), FUi(std::move(ui)), FPrinter(QPrinter::HighResolution)
 {
     setWindowTitle(tr("Preview"));
     setObjectName(QStringLiteral("fmPreview"));
-    resize(900, 1000);
+    resize(PreviewWindowSize(parent));
     ApplyReportPage(FPrinter);
 
     FView = new QPrintPreviewWidget(&FPrinter, this);

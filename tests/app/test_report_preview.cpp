@@ -5,6 +5,7 @@
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,6 +111,21 @@ private slots:
             QCOMPARE(preview.View()->zoomFactor(), 1.0);
             // A picture of the window beside this test program, for a person to look at.
             QVERIFY(preview.grab().save(QCoreApplication::applicationDirPath() + "/report_preview.png"));
+        });
+    }
+
+    // The window asks for its design size (900 x 1000) but takes no more
+    // than the screen's available area: the page's bottom and the ends of the
+    // scroll bars stay on the screen.
+    void windowFitsTheScreen()
+    {
+        FakeUi fake;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) {
+            const QRect area = preview.screen()->availableGeometry();
+            QVERIFY2(area.height() < 1000, "the test screen is expected to be lower than the design height");
+            QCOMPARE(preview.height(), area.height());
+            QCOMPARE(preview.width(), std::min(900, area.width()));
+            QVERIFY2(area.contains(preview.frameGeometry().topLeft()), qPrintable(QString("at %1,%2").arg(preview.x()).arg(preview.y())));
         });
     }
 
