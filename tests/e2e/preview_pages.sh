@@ -7,6 +7,7 @@
 # Usage: preview_pages.sh DRIVER OUTPUT_FOLDER FILE
 set -eu
 driver=$1 out=$2 file=$3
+[ -r "$file" ] || { echo "cannot read $file"; exit 1; }
 . "$(dirname "$0")/program_home.sh"
 command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null || { echo "poppler-utils are not installed"; exit 77; }
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
