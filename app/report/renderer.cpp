@@ -3,7 +3,6 @@
 #include "report/measure.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
