@@ -218,6 +218,9 @@ private:
     void ReadGeometry();
     void WriteOptions();
     void CentreAtDesignSize();
+    // The bounds a restart restores (frame position, own size): the normal
+    // window's, also while it is maximised or full screen.
+    QRect NormalBounds() const;
     // Gives A, which has no row yet, its mapping row.
     void AddAccountMappingRow(TParsedAccount *A);
     // Runs a handler through the window's error guard.
@@ -226,6 +229,10 @@ private:
     TWindowServices &FServices;
     TTransactionGridModel *FGridModel = nullptr;
     bool FIdleQueued = false;
+    // A window that starts maximised: the bounds read for its normal state,
+    // and the normal geometry the toolkit reported for them.
+    QRect FRestoredBounds;
+    QRect FRestoredNormal;
 };
 
 template <typename Control, typename Signal>

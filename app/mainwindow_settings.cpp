@@ -8,6 +8,7 @@
 #include "rtl/text.h"
 #include "rules/date_helper.h"
 #include "ui/file_dialog.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,15 +85,37 @@ void TfmMain::ReadGeometry()
         const int height = store.ReadInteger(QStringLiteral("formheight"), this->height());
         const int left = store.ReadInteger(QStringLiteral("formleft"), x());
         const int top = store.ReadInteger(QStringLiteral("formtop"), y());
-        // A window stored on a screen that is gone would open out of reach.
-        if (LiesOnSomeScreen(QRect(left, top, width, height))) {
-            resize(width, height);
-            move(left, top);
+        // A window stored on a screen that is gone would open out of reach;
+        // one stored larger than its screen now is (another monitor, an
+        // older version that stored maximised bounds) is made to fit it.
+        const QRect stored(left, top, width, height);
+        if (LiesOnSomeScreen(stored)) {
+            const QRect area = AvailableAreaFor(stored);
+            const QRect bounds = area.isEmpty() ? stored : FitBoundsToArea(stored, area);
+            resize(bounds.size());
+            move(bounds.topLeft());
         } else {
             CentreAtDesignSize();
         }
     }
-    if (store.ReadBoolean(QStringLiteral("Maximized"), isMaximized())) setWindowState(windowState() | Qt::WindowMaximized);
+    if (store.ReadBoolean(QStringLiteral("Maximized"), isMaximized())) {
+        FRestoredBounds = QRect(pos(), size());
+        setWindowState(windowState() | Qt::WindowMaximized);
+        FRestoredNormal = normalGeometry();
+    }
+}
+
+QRect TfmMain::NormalBounds() const
+{
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return QRect(pos(), size());
+    const QRect normal = normalGeometry();
+    if (!normal.isValid()) return QRect(pos(), size());
+    // Not shown normal since the start: the toolkit holds the bounds it was
+    // given before the window had a frame, so they are the ones read.
+    if (FRestoredBounds.isValid() && normal == FRestoredNormal) return FRestoredBounds;
+    // Otherwise it holds the normal window's own geometry, inside the frame.
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    return QRect(normal.topLeft() - frameOffset, normal.size());
 }
 
 void TfmMain::FormCloseQuery(QObject *, bool &)
@@ -106,10 +129,13 @@ void TfmMain::WriteOptions()
     store.WriteString(QStringLiteral("loadpath"), OpenDialog1->FileName);
     store.WriteString(QStringLiteral("savepath"), SaveDialog1->FileName);
     store.WriteString(QStringLiteral("qifdateformat"), QString::number(cbQIFDateFormat->currentIndex()));
-    store.WriteInteger(QStringLiteral("formleft"), x());
-    store.WriteInteger(QStringLiteral("formtop"), y());
-    store.WriteInteger(QStringLiteral("formwidth"), width());
-    store.WriteInteger(QStringLiteral("formheight"), height());
+    // A maximised window stores the bounds it returns to, so that it opens
+    // maximised and comes back to its own size, not to the screen's.
+    const QRect bounds = NormalBounds();
+    store.WriteInteger(QStringLiteral("formleft"), bounds.x());
+    store.WriteInteger(QStringLiteral("formtop"), bounds.y());
+    store.WriteInteger(QStringLiteral("formwidth"), bounds.width());
+    store.WriteInteger(QStringLiteral("formheight"), bounds.height());
     store.WriteBoolean(QStringLiteral("Maximized"), isMaximized());
     WriteCheckBox(ckFirstRowColumnNames, "firstrowheader");
     WriteCheckBox(ckOpenAfterSave, "OpenAfterSave");

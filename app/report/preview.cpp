@@ -3,21 +3,38 @@
 #include "report/error.h"
 #include "report/renderer.h"
 #include "report/report.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// The window's design size, as much of it as the screen leaves room for: a
+// window taller than the screen would hide the page's bottom and the end of
+// its scroll bars. The frame is taken to be the owning window's.
+QSize PreviewWindowSize(const QWidget *parent)
+{
+    const QSize design(900, 1000);
+    const QWidget *owner = parent ? parent->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return design;
+    return FitSizeToArea(design, screen->availableGeometry(), owner ? WindowFrame(*owner) : QMargins());
+}
+} // namespace
 
 TReportPreview::TReportPreview(TReport &report, TReportUi ui, QWidget *parent)
     : QDialog(parent), FReport(report), FUi(std::move(ui)), FPrinter(QPrinter::HighResolution)
 {
     setWindowTitle(tr("Preview"));
     setObjectName(QStringLiteral("fmPreview"));
-    resize(900, 1000);
+    resize(PreviewWindowSize(parent));
     ApplyReportPage(FPrinter);
 
     FView = new QPrintPreviewWidget(&FPrinter, this);
@@ -151,12 +168,9 @@ void TReportPreview::ChangePageSetup()
     const TReportPageSetup current = FReport.PageSetup();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(current.PaperWidth, current.PaperHeight), QPageSize::Millimeter, QString(),
-                  QPageSize::FuzzyOrientationMatch),
-        QPageLayout::Portrait,
-        QMarginsF(current.LeftMargin, current.TopMargin, current.RightMargin, current.BottomMargin),
-        QPageLayout::Millimeter));
+    // The dialog opens on the paper and orientation the pages have now.
+    printer.setPageLayout(PaperPageLayout(
+        current, QMarginsF(current.LeftMargin, current.TopMargin, current.RightMargin, current.BottomMargin)));
     if (!FUi.PageSetup(printer, this)) return;
     const QPageLayout chosen = printer.pageLayout();
     const QRectF paper = chosen.fullRect(QPageLayout::Millimeter);

@@ -7,11 +7,19 @@
 #include <QPainter>
 #include <QPen>
 
+QPageLayout PaperPageLayout(const TReportPageSetup &paper, const QMarginsF &margins)
+{
+    // A page size is always named upright; the orientation turns it.
+    const bool landscape = paper.PaperWidth > paper.PaperHeight;
+    const QSizeF upright(std::min(paper.PaperWidth, paper.PaperHeight), std::max(paper.PaperWidth, paper.PaperHeight));
+    const QPageSize size(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
+}
+
 QPageLayout ReportPageLayout(const TPreparedReport &report)
 {
-    const QPageSize size(QSizeF(report.Page.PaperWidth, report.Page.PaperHeight), QPageSize::Millimeter,
-                         QString(), QPageSize::FuzzyOrientationMatch);
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return PaperPageLayout(report.Page, QMarginsF(0, 0, 0, 0));
 }
 
 void RenderPage(QPainter &painter, const TPreparedReport &report, int page)

@@ -9,6 +9,11 @@
 class QPainter;
 class QPagedPaintDevice;
 
+// The page layout of a paper given as width and height as it lies: a paper
+// wider than high is the standard size turned to landscape, so printers and
+// PDF pages get the orientation the pages were laid out for.
+QPageLayout PaperPageLayout(const TReportPageSetup &paper, const QMarginsF &margins);
+
 // The page layout a device needs for the report: the report's paper, no
 // device margins (the report keeps its own margins).
 QPageLayout ReportPageLayout(const TPreparedReport &report);

@@ -153,7 +153,9 @@ private slots:
     void geometry_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QRect>("expected"); // null: centred at the design size; height -1: the design height
+        // null: centred at the design size; height -1: the design height;
+        // 0, 0, -2 x -2: the screen's available area
+        QTest::addColumn<QRect>("expected");
         QTest::addColumn<bool>("maximized");
         QTest::newRow("stored geometry restored")
             << QByteArray("formwidth=500\nformheight=300\nformleft=40\nformtop=50\n") << QRect(40, 50, 500, 300) << false;
@@ -166,6 +168,8 @@ private slots:
         QTest::newRow("missing height keeps the current one")
             << QByteArray("formwidth=600\nformleft=10\nformtop=20\n") << QRect(10, 20, 600, -1) << false;
         QTest::newRow("maximized") << QByteArray("Maximized=1\n") << QRect() << true;
+        QTest::newRow("larger than the screen is fitted to it")
+            << QByteArray("formwidth=5000\nformheight=4000\nformleft=-20\nformtop=10\n") << QRect(0, 0, -2, -2) << false;
     }
     void geometry()
     {
@@ -178,9 +182,74 @@ private slots:
         TfmMain w(services);
         QCOMPARE(w.isMaximized(), maximized);
         if (maximized) return;
+        if (expected == QRect(0, 0, -2, -2)) expected = QGuiApplication::primaryScreen()->availableGeometry();
         if (expected.isNull()) expected = CentredAtDesignSize(w);
         if (expected.height() < 0) expected.setHeight(w.DesignWindowSize().height());
         QCOMPARE(QRect(w.pos(), w.size()), expected);
+    }
+
+    // A maximised window stores the bounds it returns to, not the screen's:
+    // after a restart it opens maximised and comes back to its own size.
+    void maximisedWindowStoresItsNormalBounds_data()
+    {
+        QTest::addColumn<bool>("startMaximised");
+        QTest::addColumn<QString>("steps"); // m: maximise, n: back to normal
+        QTest::addColumn<bool>("closedMaximised");
+        QTest::newRow("maximised while running") << false << "m" << true;
+        QTest::newRow("started maximised") << true << "" << true;
+        QTest::newRow("started maximised, then normal") << true << "n" << false;
+        QTest::newRow("started maximised, normal, maximised again") << true << "nm" << true;
+    }
+    void maximisedWindowStoresItsNormalBounds()
+    {
+        QFETCH(bool, startMaximised);
+        QFETCH(QString, steps);
+        QFETCH(bool, closedMaximised);
+        const QRect normal(40, 50, 500, 300);
+        const auto stored = [](const WindowScope &scope) {
+            return QStringList{scope.Value("formleft"), scope.Value("formtop"), scope.Value("formwidth"),
+                               scope.Value("formheight"), scope.Value("Maximized")};
+        };
+        const auto settle = [] {
+            for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        };
+        WindowScope scope;
+        scope.Preset(QByteArray("installed=1\nformwidth=500\nformheight=300\nformleft=40\nformtop=50\n")
+                     + (startMaximised ? "Maximized=1\n" : ""));
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        settle();
+        QCOMPARE(w->isMaximized(), startMaximised);
+        if (startMaximised) QVERIFY(w->size() != normal.size());
+        for (const QChar step : steps) {
+            if (step == u'm') w->showMaximized(); else w->showNormal();
+            settle();
+            QCOMPARE(w->isMaximized(), step == u'm');
+        }
+        CloseAndDestroy(w);
+        const QStringList expected{"40", "50", "500", "300", closedMaximised ? "1" : "0"};
+        QCOMPARE(stored(scope), expected);
+
+        // Twice more: what is stored comes back unchanged, maximised as it
+        // was closed, and its normal bounds are the window's own.
+        for (int run = 0; run < 2; ++run) {
+            w = std::make_unique<TfmMain>(services);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            settle();
+            QCOMPARE(w->isMaximized(), closedMaximised);
+            CloseAndDestroy(w);
+            QCOMPARE(stored(scope), expected);
+        }
+        w = std::make_unique<TfmMain>(services);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->showNormal();
+        settle();
+        QCOMPARE(QRect(w->pos(), w->size()), normal);
+        CloseAndDestroy(w);
     }
 
     // Where the dialogs start and what the close stores as their file names.

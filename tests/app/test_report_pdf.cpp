@@ -217,6 +217,62 @@ private slots:
         QVERIFY2(info.contains("612 x 792 pts"), qPrintable(info));
     }
 
+    // The paper a page setup chose reaches the PDF as it lies, and the pages
+    // drawn on it keep their places: the footer sits at the paper's bottom
+    // margin, not where a portrait page would put it.
+    void pdfPagesFollowThePaper_data()
+    {
+        QTest::addColumn<double>("width");  // mm, as the paper lies
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("pdfSize");
+        QTest::newRow("letter portrait") << 215.9 << 279.4 << "612 x 792 pts";
+        QTest::newRow("letter landscape") << 279.4 << 215.9 << "792 x 612 pts";
+        QTest::newRow("A4 landscape") << 297.0 << 210.0 << "842 x 595 pts";
+        QTest::newRow("A4 portrait") << 210.0 << 297.0 << "595 x 842 pts";
+    }
+    void pdfPagesFollowThePaper()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, pdfSize);
+        TransactionSet set;
+        set.AddMany(60);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("paper.pdf");
+        TTransactionPrinter printer;
+        int pages = 0;
+        printer.Ui.ShowPreview = [&](TReport &report) {
+            TReportPageSetup paper = report.PageSetup();
+            paper.PaperWidth = width;
+            paper.PaperHeight = height;
+            report.ApplyPageSetup(paper);
+            pages = report.PreparedPages().PageCount();
+            report.SavePdf(pdf);
+        };
+        printer.AddTransactions(printer.GetDataset(), set.List, 0);
+        printer.Print("REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
+        QVERIFY(pages >= 2);
+
+        const QString info = RunTool("pdfinfo", {"-f", "1", "-l", QString::number(pages), pdf});
+        QCOMPARE(info.count(pdfSize), pages);
+        // The footer band (5.6 mm) ends at the bottom margin (10 mm).
+        QList<int> footers;
+        for (const PdfWord &w : Words(pdf)) {
+            if (w.Text != u"Page") continue;
+            footers << w.Page;
+            QVERIFY2(w.Box.top() >= height - 10 - 5.6 - 0.05 && w.Box.bottom() <= height - 10 + 0.05,
+                     qPrintable(QStringLiteral("page %1: footer at %2..%3 mm on a page %4 mm high")
+                                    .arg(w.Page + 1).arg(w.Box.top()).arg(w.Box.bottom()).arg(height)));
+        }
+        QCOMPARE(footers.size(), pages);
+        if (QByteArray(QTest::currentDataTag()) == "letter landscape") {
+            // A picture of a landscape page for a person to look at.
+            const QString png = QCoreApplication::applicationDirPath() + "/report_landscape_page1";
+            QFile::remove(png + ".png");
+            RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf, png});
+        }
+    }
+
     void failedWriteLeavesNothing_data()
     {
         QTest::addColumn<QString>("relative");

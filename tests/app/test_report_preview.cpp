@@ -5,6 +5,7 @@
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,8 @@ struct FakeUi {
     int from = 0, to = 0;   // a page range chosen in the print dialog
     QString pdfName;        // the export dialog's answer
     QPageSize paper;        // the page setup's answer; invalid cancels
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPageLayout offered;    // what the page setup was opened on
     QStringList errors;
 
     TReportUi Ui()
@@ -63,8 +66,10 @@ struct FakeUi {
         };
         ui.ChoosePdfFile = [this](QWidget *, const QString &) { return pdfName; };
         ui.PageSetup = [this](QPrinter &printer, QWidget *) {
+            offered = printer.pageLayout();
             if (!paper.isValid()) return false;
             printer.setPageSize(paper);
+            printer.setPageOrientation(orientation);
             return true;
         };
         ui.ShowError = [this](QWidget *, const QString &message) { errors << message; };
@@ -106,6 +111,21 @@ private slots:
             QCOMPARE(preview.View()->zoomFactor(), 1.0);
             // A picture of the window beside this test program, for a person to look at.
             QVERIFY(preview.grab().save(QCoreApplication::applicationDirPath() + "/report_preview.png"));
+        });
+    }
+
+    // The window asks for its design size (900 x 1000) but takes no more
+    // than the screen's available area: the page's bottom and the ends of the
+    // scroll bars stay on the screen.
+    void windowFitsTheScreen()
+    {
+        FakeUi fake;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) {
+            const QRect area = preview.screen()->availableGeometry();
+            QVERIFY2(area.height() < 1000, "the test screen is expected to be lower than the design height");
+            QCOMPARE(preview.height(), area.height());
+            QCOMPARE(preview.width(), std::min(900, area.width()));
+            QVERIFY2(area.contains(preview.frameGeometry().topLeft()), qPrintable(QString("at %1,%2").arg(preview.x()).arg(preview.y())));
         });
     }
 
@@ -192,6 +212,42 @@ private slots:
             QCOMPARE(report.PrepareCount(), 1);
             QCOMPARE(preview.PaintCount(), 1);
         });
+    }
+
+    // Landscape chosen in the page setup: the pages are laid out for it, and
+    // the preview, the PDF button and the printer all get landscape paper.
+    void landscapeReachesEveryOutput()
+    {
+        QTemporaryDir dir;
+        FakeUi fake;
+        fake.paper = QPageSize(QPageSize::Letter);
+        fake.orientation = QPageLayout::Landscape;
+        fake.pdfName = dir.filePath("export.pdf");
+        fake.printTo = dir.filePath("printed.pdf");
+        WithPreview(fake, [&](TReport &report, TReportPreview &preview) {
+            preview.ChangePageSetup();
+            const TReportPageSetup page = report.PreparedPages().Page;
+            QCOMPARE(qRound(page.PaperWidth * 10), 2794);
+            QCOMPARE(qRound(page.PaperHeight * 10), 2159);
+            QCOMPARE(preview.View()->orientation(), QPageLayout::Landscape);
+            QCOMPARE(preview.View()->pageCount(), report.PreparedPages().PageCount());
+            // The page setup opens again on what was chosen.
+            fake.paper = QPageSize();
+            preview.ChangePageSetup();
+            QCOMPARE(fake.offered.orientation(), QPageLayout::Landscape);
+            QCOMPARE(fake.offered.pageSize().id(), QPageSize::Letter);
+            preview.ExportPdf();
+            preview.PrintReport();
+            QVERIFY(PdfPages(fake.pdfName) > 3);
+        });
+        QCOMPARE(fake.errors, QStringList());
+        for (const QString &pdf : {fake.pdfName, fake.printTo}) {
+            QProcess p;
+            p.start("pdfinfo", {pdf});
+            p.waitForFinished(60000);
+            const QString info = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(info.contains("792 x 612 pts"), qPrintable(pdf + ": " + info));
+        }
     }
 };
 

@@ -1,0 +1,222 @@
+// Runs the program as main() does, on a real (virtual) X screen, and plays
+// the user of the report preview: loads a statement through the open dialog,
+// presses Print, shows the whole page, turns the paper to landscape in the
+// page setup dialog, shows the whole page again and exports the report with
+// the PDF button. Pictures of the preview in both orientations are saved.
+// Checked on the widgets: the preview window lies within the screen's
+// available area, its page view (scroll bars included) too, and after the
+// page setup the pages are landscape.
+//
+// Usage: e2e_preview_pages OUTPUT_FOLDER FILE
+// Writes OUTPUT_FOLDER/preview_portrait.png, preview_landscape.png and
+// report.pdf; exit status 0 when every check held.
+#include "mainwindow.h"
+#include "program.h"
+#include "report/preview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Plan {
+    QString Output;
+    QString File;
+};
+
+class Driver : public QObject {
+public:
+    Driver(TfmMain &window, Plan plan) : QObject(&window), FWindow(window), FPlan(std::move(plan))
+    {
+        QTimer::singleShot(90000, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
+        Poll([this] { return AnswerOpenDialog(); });
+    }
+
+private:
+    // Calls step every 100 ms until it returns true.
+    void Poll(const std::function<bool()> &step)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, step] {
+            if (step()) timer->deleteLater();
+        });
+        timer->start(100);
+    }
+
+    template <typename Dialog>
+    static Dialog *Modal()
+    {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+
+    // Types a file name into a file dialog once its own event loop runs.
+    static void TypeFileName(QFileDialog *dialog, const QString &text)
+    {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        QTimer::singleShot(0, name, [name, text] {
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, text);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    }
+
+    bool AnswerOpenDialog()
+    {
+        QFileDialog *dialog = Modal<QFileDialog>();
+        if (!dialog) return false;
+        TypeFileName(dialog, u'"' + FPlan.File + u'"');
+        Poll([this] { return PressPrint(); });
+        return true;
+    }
+
+    bool PressPrint()
+    {
+        if (QApplication::activeModalWidget() || FWindow.grTransactions->verticalHeader()->count() == 0) return false;
+        // Print runs the preview modally: pressed from the event loop, so
+        // that this driver's timers go on running inside it.
+        QTimer::singleShot(0, FWindow.btPrint, [this] { FWindow.btPrint->click(); });
+        Poll([this] { return CheckPreview(QStringLiteral("preview_portrait.png"), false); });
+        return true;
+    }
+
+    bool CheckPreview(const QString &picture, bool landscape)
+    {
+        TReportPreview *preview = Modal<TReportPreview>();
+        if (!preview) return false;
+        const QRect area = preview->screen()->availableGeometry();
+        const QRect frame = preview->frameGeometry();
+        std::printf("screen area %dx%d%+d%+d, preview window %dx%d%+d%+d\n", area.width(), area.height(), area.x(),
+                    area.y(), frame.width(), frame.height(), frame.x(), frame.y());
+        if (!area.contains(frame)) {
+            Fail(QStringLiteral("the preview window does not lie within the screen's available area"));
+            return true;
+        }
+        QPrintPreviewWidget *view = preview->View();
+        const QRect shown(view->mapToGlobal(QPoint(0, 0)), view->size());
+        if (!area.contains(shown)) {
+            Fail(QStringLiteral("the page view and its scroll bars do not lie within the screen"));
+            return true;
+        }
+        if ((view->orientation() == QPageLayout::Landscape) != landscape) {
+            Fail(QStringLiteral("the preview's pages are not %1").arg(landscape ? "landscape" : "portrait"));
+            return true;
+        }
+        Trigger(preview, "acWholePage");
+        QTimer::singleShot(700, this, [this, preview, picture, landscape] {
+            if (!Save(preview, picture)) return;
+            if (!landscape) {
+                Trigger(preview, "acPageSetup");
+                Poll([this] { return ChooseLandscape(); });
+            } else {
+                Trigger(preview, "acPdf");
+                Poll([this] { return AnswerPdfDialog(); });
+            }
+        });
+        return true;
+    }
+
+    bool ChooseLandscape()
+    {
+        QPageSetupDialog *dialog = Modal<QPageSetupDialog>();
+        if (!dialog) return false;
+        auto *landscape = dialog->findChild<QRadioButton *>(QStringLiteral("landscape"));
+        if (!landscape) {
+            Fail(QStringLiteral("the page setup dialog has no landscape choice"));
+            return true;
+        }
+        // Clicked once the dialog has been laid out, then accepted with OK.
+        QTimer::singleShot(300, dialog, [this, dialog, landscape] {
+            landscape->click();
+            if (!landscape->isChecked()) {
+                Fail(QStringLiteral("landscape could not be chosen"));
+                return;
+            }
+            QTimer::singleShot(300, dialog, [dialog] { dialog->accept(); });
+        });
+        Poll([this] { return !Modal<QPageSetupDialog>() && CheckPreview(QStringLiteral("preview_landscape.png"), true); });
+        return true;
+    }
+
+    bool AnswerPdfDialog()
+    {
+        QFileDialog *dialog = Modal<QFileDialog>();
+        if (!dialog) return false;
+        const QString pdf = FPlan.Output + QStringLiteral("/report.pdf");
+        QFile::remove(pdf);
+        TypeFileName(dialog, pdf);
+        Poll([this, pdf] {
+            TReportPreview *preview = Modal<TReportPreview>();
+            if (!preview || !QFileInfo(pdf).size()) return false;
+            std::printf("pictures and %s saved\n", qPrintable(pdf));
+            Trigger(preview, "acClose");
+            QTimer::singleShot(300, this, [this] {
+                FWindow.close();
+                QApplication::exit(0);
+            });
+            return true;
+        });
+        return true;
+    }
+
+    void Trigger(QWidget *preview, const char *action)
+    {
+        QAction *a = preview->findChild<QAction *>(QString::fromLatin1(action));
+        if (!a) {
+            Fail(QStringLiteral("the preview has no action ") + QString::fromLatin1(action));
+            return;
+        }
+        QTimer::singleShot(0, a, [a] { a->trigger(); });
+    }
+
+    bool Save(QWidget *window, const QString &name)
+    {
+        QScreen *screen = window->screen();
+        const QImage image = screen ? screen->grabWindow(window->winId()).toImage() : QImage();
+        const QString path = FPlan.Output + u'/' + name;
+        if (image.isNull() || !image.save(path)) {
+            Fail(QStringLiteral("could not save ") + path);
+            return false;
+        }
+        return true;
+    }
+
+    void Fail(const QString &why)
+    {
+        std::fprintf(stderr, "e2e: %s\n", qPrintable(why));
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        QApplication::exit(1);
+    }
+
+    TfmMain &FWindow;
+    Plan FPlan;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER FILE\n", argv[0]);
+        return 2;
+    }
+    Plan plan{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
+    int programArgc = 1;
+    return RunProgram(programArgc, argv, [&plan](TfmMain &w) { new Driver(w, plan); });
+}
