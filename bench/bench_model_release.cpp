@@ -1,6 +1,9 @@
 // Creating and releasing the transactions of one account: releasing in
 // delivery order, last first, or through the account must cost about as much
 // as creating them (no list searches, no full date-range walks per release).
+// Releasing whatever the account lists first (or in the middle), read back
+// by position each time, must cost the same: a read by position after a
+// release may not walk the whole list.
 #include "model/account.h"
 #include "model/transaction.h"
 #include "modules.h"
@@ -10,7 +13,7 @@
 #include <vector>
 
 namespace {
-enum class Release { Create, DeliveryOrder, Reverse, ByAccount };
+enum class Release { Create, DeliveryOrder, Reverse, ByAccount, ItemFront, ItemMiddle };
 
 std::vector<TParsedTransaction *> Fill(TParsedAccount *account, int n)
 {
@@ -47,6 +50,12 @@ void Run(benchmark::State &state, Release mode)
             delete account;
             account = nullptr;
             break;
+        case Release::ItemFront:
+            while (TParsedTransaction *t = account->Transactions().Item(0)) delete t;
+            break;
+        case Release::ItemMiddle:
+            while (TParsedTransaction *t = account->Transactions().Item(account->Transactions().Count() / 2)) delete t;
+            break;
         }
         if (mode != Release::Create) state.PauseTiming();
         delete account;
@@ -62,4 +71,6 @@ BENCHMARK_CAPTURE(Run, create, Release::Create)->Arg(10000)->Arg(100000)->Arg(10
 BENCHMARK_CAPTURE(Run, release_delivery_order, Release::DeliveryOrder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, release_last_first, Release::Reverse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, release_by_account, Release::ByAccount)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, release_item_0, Release::ItemFront)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, release_item_middle, Release::ItemMiddle)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

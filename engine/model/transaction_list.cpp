@@ -10,15 +10,29 @@ bool TTransactionList::Contains(const TParsedTransaction *t) const
 int TTransactionList::IndexOf(const TParsedTransaction *t) const
 {
     if (!Contains(t)) return -1;
-    if (size_t(FCount) != FItems.size()) Compact();
-    return int(t->FListSlot);
+    if (SlotsArePositions()) return int(t->FListSlot);
+    return int(FListed.ListedBefore(t->FListSlot));
 }
 
 TParsedTransaction *TTransactionList::Item(int i) const
 {
     if (i < 0 || i >= FCount) return nullptr;
-    if (size_t(FCount) != FItems.size()) Compact();
-    return FItems[size_t(i)];
+    if (SlotsArePositions()) return FItems[size_t(i)];
+    return FItems[FListed.SlotOfListed(size_t(i))];
+}
+
+bool TTransactionList::SlotsArePositions() const
+{
+    if (!HasHoles()) return true;
+    if (!FListed.IsBuilt()) {
+        FListed.Build(FItems);
+        FReadsThroughTree = 0;
+    }
+    // Closing the holes costs as much as building the tree did: once the
+    // reads through the tree have paid for that, close them.
+    if (++FReadsThroughTree <= FItems.size()) return false;
+    Compact();
+    return true;
 }
 
 TParsedTransaction *TTransactionList::Last() const
@@ -32,6 +46,7 @@ void TTransactionList::Append(TParsedTransaction *t)
     t->FListedIn = FOwner;
     t->FListSlot = FItems.size();
     FItems.push_back(t);
+    if (FListed.IsBuilt()) FListed.Push(true);
     ++FCount;
 }
 
@@ -39,10 +54,12 @@ bool TTransactionList::Remove(TParsedTransaction *t)
 {
     if (!Contains(t)) return false;
     FItems[t->FListSlot] = nullptr;
+    if (FListed.IsBuilt()) FListed.Add(t->FListSlot, -1);
     t->FListedIn = nullptr;
     --FCount;
     DropTrailingHoles();
-    if (FItems.size() > 64 && size_t(FCount) * 2 < FItems.size()) Compact();
+    if (!HasHoles()) FListed.Clear();
+    else if (FItems.size() > 64 && size_t(FCount) * 2 < FItems.size()) Compact();
     return true;
 }
 
@@ -56,7 +73,10 @@ std::vector<TParsedTransaction *> TTransactionList::Snapshot() const
 
 void TTransactionList::DropTrailingHoles()
 {
-    while (!FItems.empty() && FItems.back() == nullptr) FItems.pop_back();
+    while (!FItems.empty() && FItems.back() == nullptr) {
+        FItems.pop_back();
+        if (FListed.IsBuilt()) FListed.Pop();
+    }
 }
 
 void TTransactionList::Compact() const
@@ -69,4 +89,5 @@ void TTransactionList::Compact() const
         ++w;
     }
     FItems.resize(w);
+    FListed.Clear();
 }

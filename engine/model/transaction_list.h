@@ -4,9 +4,19 @@
 // releasing n transactions in any order costs O(n) in all. The list never
 // owns its transactions (the account's destructor releases those still listed).
 //
+// Reads by position (Item, IndexOf) cost O(1) while the list has no holes.
+// With holes they count the listed entries in front through a tree of counts
+// (O(log n), built once in O(n) and kept in step by every change) rather than
+// closing the holes: a read after each release, as in releasing Item(0) until
+// the list is empty, would otherwise walk the whole list each time. The
+// holes are closed once the reads since the tree was built outnumber the
+// slots, so a long run of reads ends up at O(1) again.
+//
 // Callers see the list read-only (TParsedAccount::Transactions): only its
 // account adds and removes transactions, through AddTransaction and
 // RemoveTransaction, which keep the account's date range in step.
+#include "model/live_slot_tree.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -56,8 +66,16 @@ private:
     // order, so positional reads may do it.
     void Compact() const;
     void DropTrailingHoles();
+    bool HasHoles() const { return size_t(FCount) != FItems.size(); }
+    // True when slots are positions again (no holes, or the holes closed
+    // now); otherwise FListed is ready for a read through it.
+    bool SlotsArePositions() const;
 
     TParsedAccount *const FOwner;
     mutable std::vector<TParsedTransaction *> FItems; // nullptr marks a hole
     int FCount = 0;
+    // Counts of listed slots, built by the first read by position that meets
+    // a hole, dropped when the holes are closed.
+    mutable LiveSlotTree FListed;
+    mutable size_t FReadsThroughTree = 0;
 };

@@ -13,8 +13,11 @@
 // rtl/format_float.h) and "." as decimal separator, or the locale's for the
 // target "old MS Money non US"; grouping uses the locale's thousands
 // separator, or the other of "," and "." when that equals the decimal one.
-// An empty pattern writes the general form ("-12.5", "10"), which the QIF
-// reader takes back as the same number.
+// An empty pattern writes the general form ("-12.5", "10"). The QIF reader
+// takes that back as the same number only where its amount rules accept the
+// text: it refuses the scientific form ("1E15", "1E-6": values of more than
+// 15 integer digits or below 0.00001 in size) and amounts above
+// 999999999999.99 (more than 12 integer digits), and reads both as 0.
 //
 // The writer takes no ownership. TransactionToQIF removes every "+" from the
 // transaction's reference, a lasting change.

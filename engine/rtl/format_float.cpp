@@ -36,6 +36,18 @@ std::vector<QStringView> Sections(QStringView pattern)
     return parts;
 }
 
+// An exponent mark: "E+", "E-", "e+" or "e-" right after a digit mark or the
+// decimal point, followed by a digit mark ("0.00E+00", "#.#e-0"). Elsewhere
+// these letters are text: "Fee-0.00", "0.00 e-mail".
+bool AsksForExponent(QStringView s, qsizetype i)
+{
+    const auto isDigitMark = [](QChar c) { return c == u'0' || c == u'#'; };
+    if (s[i] != u'E' && s[i] != u'e') return false;
+    if (i == 0 || i + 2 >= s.size()) return false;
+    if (!isDigitMark(s[i - 1]) && s[i - 1] != u'.') return false;
+    return (s[i + 1] == u'+' || s[i + 1] == u'-') && isDigitMark(s[i + 2]);
+}
+
 TSection Parse(QStringView s)
 {
     TSection r;
@@ -51,7 +63,7 @@ TSection Parse(QStringView s)
             continue;
         }
         if (c == u'"' || c == u'\'') { quote = c; continue; }
-        if ((c == u'E' || c == u'e') && i + 1 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-')) r.exponent = true;
+        if (AsksForExponent(s, i)) r.exponent = true;
         const bool digit = c == u'0' || c == u'#';
         if (digit || (r.hasDigits && (c == u'.' || c == u','))) {
             if (!r.hasDigits) { r.prefix = pending; r.hasDigits = true; }
@@ -131,12 +143,14 @@ QString FormatFloat(QStringView pattern, double value, QChar decimalSeparator, Q
 {
     if (!std::isfinite(value)) value = 0;
     const std::vector<QStringView> parts = Sections(pattern);
-    if (parts[0].isEmpty()) return GeneralForm(value, decimalSeparator);
     const TSection positive = Parse(parts[0]);
-    if (positive.exponent) return GeneralForm(value, decimalSeparator);
-    const double rounded = RoundHalfAway(value, positive.maxDecimals);
-    const bool zero = rounded == 0;
+    // Zero is judged at the positive section's decimals. An empty section or
+    // an exponent one writes the general form, which rounds nothing away.
+    const bool general = parts[0].isEmpty() || positive.exponent;
+    const bool zero = general ? value == 0 : RoundHalfAway(value, positive.maxDecimals) == 0;
 
+    // The section first; an empty negative or zero section stands for the
+    // positive one.
     if (zero && parts.size() >= 3 && !parts[2].isEmpty()) {
         const TSection z = Parse(parts[2]);
         if (z.exponent) return GeneralForm(value, decimalSeparator);
@@ -148,6 +162,7 @@ QString FormatFloat(QStringView pattern, double value, QChar decimalSeparator, Q
         return neg.prefix + (neg.hasDigits ? Digits(neg, std::fabs(value), decimalSeparator, thousandSeparator) : QString())
                + neg.suffix;
     }
+    if (general) return GeneralForm(value, decimalSeparator);
     const QString sign = (value < 0 && !zero) ? QStringLiteral("-") : QString();
     if (!positive.hasDigits) return sign + positive.prefix;
     return sign + positive.prefix + Digits(positive, std::fabs(value), decimalSeparator, thousandSeparator)

@@ -402,6 +402,70 @@ private slots:
         delete t[3];
     }
 
+    // Releasing transactions read back by position, one after another:
+    // after every release the count, every position and the position of
+    // every transaction left follow the list order, whether the list was
+    // read between releases or not, and with transactions added meanwhile.
+    void readsByPositionAfterEachRelease_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("where");     // front, middle, back or random
+        QTest::addColumn<int>("fullReadEvery"); // read the whole list every n releases
+        QTest::addColumn<int>("addEvery");      // append a transaction every n releases; 0 never
+        QTest::newRow("front, small list") << 10 << "front" << 1 << 0;
+        QTest::newRow("front, long enough to close holes on release") << 300 << "front" << 1 << 0;
+        QTest::newRow("front, read whole now and then") << 300 << "front" << 37 << 0;
+        QTest::newRow("middle, small list") << 10 << "middle" << 1 << 0;
+        QTest::newRow("middle") << 300 << "middle" << 1 << 0;
+        QTest::newRow("middle, read whole now and then") << 300 << "middle" << 53 << 0;
+        QTest::newRow("back") << 300 << "back" << 11 << 0;
+        QTest::newRow("random positions, seeded") << 300 << "random" << 7 << 0;
+        QTest::newRow("front, adding between releases") << 300 << "front" << 5 << 3;
+        QTest::newRow("middle, adding between releases") << 300 << "middle" << 1 << 4;
+        QTest::newRow("random positions, adding between releases") << 300 << "random" << 13 << 2;
+    }
+    void readsByPositionAfterEachRelease()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, where);
+        QFETCH(int, fullReadEvery);
+        QFETCH(int, addEvery);
+        auto *a = new TParsedAccount("f");
+        std::vector<TParsedTransaction *> expected;
+        for (int i = 0; i < size; ++i) expected.push_back(new TParsedTransaction(a));
+        const TTransactionList &list = a->Transactions();
+        std::mt19937 random(19);
+        for (int step = 1; !expected.empty(); ++step) {
+            const int count = int(expected.size());
+            int at = 0;
+            if (where == u"middle") at = count / 2;
+            else if (where == u"back") at = count - 1;
+            else if (where == u"random") at = std::uniform_int_distribution<int>(0, count - 1)(random);
+            TParsedTransaction *t = list.Item(at);
+            QCOMPARE(t, expected[size_t(at)]);
+            QCOMPARE(list.IndexOf(t), at);
+            delete t;
+            expected.erase(expected.begin() + at);
+            if (addEvery > 0 && step % addEvery == 0) expected.push_back(new TParsedTransaction(a));
+
+            QCOMPARE(list.Count(), int(expected.size()));
+            QCOMPARE(list.Item(int(expected.size())), nullptr);
+            if (expected.empty()) break;
+            QCOMPARE(list.Item(0), expected.front());
+            QCOMPARE(list.Last(), expected.back());
+            QCOMPARE(list.IndexOf(expected.back()), int(expected.size()) - 1);
+            if (step % fullReadEvery == 0) {
+                for (int j = 0; j < int(expected.size()); ++j) {
+                    QCOMPARE(list.Item(j), expected[size_t(j)]);
+                    QCOMPARE(list.IndexOf(expected[size_t(j)]), j);
+                }
+                QCOMPARE(list.Snapshot(), expected);
+            }
+        }
+        QVERIFY(!a->HasTransactions());
+        QCOMPARE(list.Item(0), nullptr);
+    }
+
     void forgettingTheAccountOfAListedTransactionUnlistsIt()
     {
         // Deleted without calling its account, a still-listed transaction

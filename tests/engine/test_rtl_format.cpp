@@ -39,6 +39,13 @@ private slots:
         QTest::newRow("empty negative section takes the positive") << "0.00;" << -3.0 << "." << "-3.00";
         QTest::newRow("letter E without a sign is text") << "0.00 EUR" << 3.0 << "." << "3.00 EUR";
         QTest::newRow("quoted E+ is text") << "0.00\" E+\"" << 3.0 << "." << "3.00 E+";
+        QTest::newRow("E- after a letter is text") << "Fee-0.00" << -12.5 << "." << "-Fee-12.50";
+        QTest::newRow("e- after a blank is text") << "0.00 e-mail" << 3.14159 << "." << "3.14 e-mail";
+        QTest::newRow("e- after a digit mark, then a letter, is text") << "0.00e-mail" << -2.5 << "." << "-2.50e-mail";
+        QTest::newRow("E+ at the end is text") << "0.00E+" << 12.5 << "." << "12.50E+";
+        QTest::newRow("empty zero section takes the positive") << "0.00;(0.00);" << 0.0 << "." << "0.00";
+        QTest::newRow("empty negative section before a zero section") << "0.00;;\"nil\"" << -3.0 << "." << "-3.00";
+        QTest::newRow("empty negative section, zero") << "0.00;;\"nil\"" << 0.0 << "." << "nil";
 
         // The general form: what an empty pattern and an unsupported one write.
         QTest::newRow("empty pattern, debit") << "" << -12.5 << "." << "-12.5";
@@ -57,12 +64,28 @@ private slots:
         QTest::newRow("empty pattern, tiny") << "" << -1.25e-7 << "." << "-1.25E-7";
         QTest::newRow("empty pattern, not a number") << "" << std::nan("") << "." << "0";
         QTest::newRow("empty positive section, positive") << ";(0.00)" << 5.25 << "." << "5.25";
-        QTest::newRow("empty positive section, negative") << ";(0.00)" << -5.25 << "." << "-5.25";
+        QTest::newRow("empty positive section, zero") << ";(0.00)" << 0.0 << "." << "0";
         QTest::newRow("exponent pattern") << "0.00E+00" << -12.5 << "." << "-12.5";
         QTest::newRow("lower-case exponent pattern") << "0.0e-0" << 1234.5 << "," << "1234,5";
+        QTest::newRow("exponent right after the decimal point") << "0.E+00" << 12.5 << "." << "12.5";
+        QTest::newRow("exponent with optional digits") << "#.##E-#" << 0.25 << "." << "0.25";
+        QTest::newRow("exponent pattern, a tiny value is no zero") << "0.00E+00;-0.00;\"nil\"" << 0.001 << "." << "0.001";
+        QTest::newRow("exponent pattern, zero") << "0.00E+00;-0.00;\"nil\"" << 0.0 << "." << "nil";
         QTest::newRow("exponent in the negative section") << "0.00;0.00E+00" << -12.5 << "." << "-12.5";
         QTest::newRow("exponent in the negative section, positive value") << "0.00;0.00E+00" << 12.5 << "." << "12.50";
         QTest::newRow("exponent in the zero section") << "0.00;-0.00;0E+0" << 0.001 << "." << "0.001";
+
+        // The section is chosen first: an empty or exponent positive section
+        // does not stand for the negative and zero sections.
+        QTest::newRow("empty positive section, negative") << ";(0.00)" << -12.5 << "." << "(12.50)";
+        QTest::newRow("empty positive section, zero section") << ";-0.00;zero" << 0.0 << "." << "zero";
+        QTest::newRow("empty positive section, negative zero") << ";-0.00;zero" << -0.0 << "." << "zero";
+        QTest::newRow("empty positive section, a small value is no zero") << ";-0.00;zero" << 0.3 << "." << "0.3";
+        QTest::newRow("empty positive and negative sections, zero") << ";;zero" << 0.0 << "." << "zero";
+        QTest::newRow("empty positive and negative sections, negative") << ";;zero" << -3.5 << "." << "-3.5";
+        QTest::newRow("exponent positive section, negative") << "0.00E+00;(0.00)" << -12.5 << "." << "(12.50)";
+        QTest::newRow("exponent positive section, zero") << "0.00E+00;(0.00);zero" << 0.0 << "." << "zero";
+        QTest::newRow("exponent positive section, positive") << "0.00E+00;(0.00)" << 12.5 << "." << "12.5";
     }
     void numberPatterns()
     {
