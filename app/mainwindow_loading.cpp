@@ -52,7 +52,9 @@ TfmMain::TLoadOutcome TfmMain::LoadFile(const QString &aFileName)
     TStatementLines lines;
     QString reason;
     if (!ReadStatementFile(aFileName, lines, nullptr, &reason)) {
-        FServices.ShowMessage(QStringLiteral("Could not load file ") + aFileName + QStringLiteral(": ") + reason);
+        QString message = QStringLiteral("Could not load file ") + aFileName;
+        if (!reason.isEmpty()) message += QStringLiteral(": ") + reason;
+        FServices.ShowMessage(message);
         return TLoadOutcome::Failed;
     }
     meSource->SetLines(lines);

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -49,10 +50,6 @@ bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, T
     return true;
 }
 
-} // namespace
-
-namespace {
-
 void SetReason(QString *reason, const QString &text)
 {
     if (reason) *reason = text;
@@ -60,17 +57,17 @@ void SetReason(QString *reason, const QString &text)
 
 QString SystemReason(int code) { return QString::fromStdString(std::generic_category().message(code)); }
 
-// Why a name that is no regular file cannot be read. Only a name that does
-// not exist is opened (which cannot block), so the system tells its own
-// reason: no such file, a path through something that is no folder, a
-// folder that may not be searched.
+// Why a name that is no regular file cannot be read. For a name that does
+// not exist the system tells its own reason (no such file, a path through
+// something that is no folder, a folder that may not be searched); it is
+// asked without opening anything, since opening a pipe would wait.
 QString NotAFileReason(const QString &fileName, const QFileInfo &info)
 {
     if (info.isDir()) return SystemReason(EISDIR);
-    if (info.exists()) return QStringLiteral("Not a regular file");
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) return QStringLiteral("Not a regular file");
-    return file.errorString();
+    struct stat status;
+    if (info.exists() || ::stat(QFile::encodeName(fileName).constData(), &status) == 0)
+        return QStringLiteral("Not a regular file");
+    return SystemReason(errno);
 }
 
 } // namespace
