@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 const QString kNoTransactions = QStringLiteral("No transactions were found in:");
+// More names than this would make the message taller than a screen.
+constexpr qsizetype kMostNamesShown = 15;
 } // namespace
 
 void TfmMain::btBrowseClick(QObject *)
@@ -36,7 +39,10 @@ void TfmMain::TellFilesWithoutTransactions(const QStringList &files)
     // without transactions look the same in the grid; one message for the
     // whole Browse names them all.
     if (files.isEmpty()) return;
-    FServices.ShowMessage(kNoTransactions + u'\n' + files.join(u'\n'));
+    QString text = kNoTransactions + u'\n' + files.first(std::min(files.size(), kMostNamesShown)).join(u'\n');
+    if (files.size() > kMostNamesShown)
+        text += QStringLiteral("\nand %1 more").arg(files.size() - kMostNamesShown);
+    FServices.ShowMessage(text);
 }
 
 TfmMain::TLoadOutcome TfmMain::LoadFile(const QString &aFileName)

@@ -118,6 +118,18 @@ private slots:
         QCOMPARE(w.Window->edFileName->text(), positions);
     }
 
+    // A long list stays a message that fits a screen: the first names, and
+    // how many more there are.
+    void manyFilesWithoutTransactionsAreCounted()
+    {
+        WindowUnderTest w;
+        const QString empty = Loading(QStringLiteral("empty.ofx"));
+        QStringList files;
+        for (int i = 0; i < 18; ++i) files << empty;
+        w.Browse(files);
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn(files.first(15)) + QStringLiteral("\nand 3 more")});
+    }
+
     void reloadOfAFileWithoutTransactionsNamesIt()
     {
         WindowUnderTest w;
