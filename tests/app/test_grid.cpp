@@ -6,8 +6,11 @@
 #include "grid/cell_values.h"
 #include "model/account.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPaintEngine>
+#include <QToolTip>
 #include <QTest>
 #include <functional>
 
@@ -222,6 +225,12 @@ private slots:
             // The drawn text starts in its column and ends before the next.
             QVERIFY2(drawn.EndX(left, left + width) <= left + width, qPrintable(QString::number(drawn.EndX(left, left + width))));
         }
+        // Pointing at the caption shows it whole.
+        const QPoint at(left + width / 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), caption);
+        QToolTip::hideText();
         w.Window->hide();
     }
 
