@@ -9,3 +9,7 @@ QString ExtractFileName(const QString &fileName);
 // Replaces the extension (from the last "." after the last "/") with ext, or
 // appends ext when there is none: "a.qfx" -> "a.PDF", "a" -> "a.PDF".
 QString ChangeFileExt(const QString &fileName, const QString &ext);
+// Appends ext (".pdf") to a name whose file-name part has no extension of
+// its own: "a" -> "a.pdf", "a." -> "a.pdf", ".a" -> ".a.pdf"; "a.PDF" and
+// "a.txt" stay. An empty name, or one that ends in "/", stays as it is.
+QString WithDefaultExtension(const QString &fileName, const QString &ext);

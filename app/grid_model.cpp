@@ -59,7 +59,9 @@ QVariant TTransactionGridModel::data(const QModelIndex &index, int role) const
 
 QVariant TTransactionGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return QVariant();
+    // The tooltip carries the whole caption for the narrow columns, whose
+    // header shows it cut short.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal) return QVariant();
     if (section < 0 || section >= FColumnNames.size()) return QVariant();
     return FColumnNames[section];
 }

@@ -134,8 +134,13 @@ public:
     void edDefaultYearChange(QObject *Sender);
 
     // --- loading
-    void LoadFile(const QString &aFileName);
-    void LoadSelectedFile(const QString &aFileName);
+    // How one file's load ended: a failed read has already been told.
+    enum class TLoadOutcome { Loaded, NoTransactions, Failed };
+    TLoadOutcome LoadFile(const QString &aFileName);
+    TLoadOutcome LoadSelectedFile(const QString &aFileName);
+    // One message naming every file of a load that gave no transactions;
+    // nothing when there is none.
+    void TellFilesWithoutTransactions(const QStringList &files);
     void ClearListView();
     void AddTransactionCallback(TParsedTransaction *T);
     bool LoadingProgress(int mode, int progress);
@@ -155,7 +160,8 @@ public:
 
     // --- saving
     // Writes the transaction report as a PDF file under the name confirmed in
-    // the save dialog; a failure shows "Could not save file " and the name.
+    // the save dialog; a failure shows "Could not save file ", the name and
+    // the system's reason.
     void SaveTransactions(const QString &aFileName);
 
     // --- account mapping and export preparation; no control reaches them,

@@ -38,14 +38,40 @@ void TfmMain::MenuItem5Click(QObject *) { btBrowseClick(btBrowse); }
 
 void TfmMain::MenuItem6Click(QObject *) { btSaveClick(btSave); }
 
-void TfmMain::MenuItem2Click(QObject *) { FServices.OpenWebPage(siteconfig::HelpURL()); }
+void TfmMain::MenuItem2Click(QObject *)
+{
+    const QString url = siteconfig::HelpURL();
+    // Without a browser the click would do nothing visible; the address lets
+    // the user open the page some other way.
+    if (!FServices.OpenWebPage(url))
+        FServices.ShowMessage(QStringLiteral("No web browser could be opened for the help page. Its address is:\n") + url);
+}
+
+namespace {
+// The name Save proposes for the loaded file's report. A name starting with
+// a dot would be a hidden file (".PDF" with nothing loaded), which the
+// dialog does not even list: the leading dots go, and an empty name becomes
+// the tab's.
+QString ProposedSaveName(const QString &loaded)
+{
+    QString base = ChangeFileExt(ExtractFileName(loaded), QString());
+    while (base.startsWith(u'.')) base.remove(0, 1);
+    if (base.isEmpty()) base = QStringLiteral("Transactions");
+    return base + QStringLiteral(".PDF");
+}
+} // namespace
 
 void TfmMain::btSaveClick(QObject *)
 {
     const QString loaded = edFileName->text();
     SaveDialog1->InitialDir = ExtractFilePath(loaded);
-    SaveDialog1->FileName = ChangeFileExt(ExtractFileName(loaded), QStringLiteral(".PDF"));
+    SaveDialog1->FileName = ProposedSaveName(loaded);
+    SaveDialog1->DefaultExt = QStringLiteral("pdf");
     if (!FServices.Execute(*SaveDialog1)) return;
+    // The dialog completes a typed name already; a name that reaches here
+    // without an extension (another dialog, a name ending in a dot) is
+    // completed the same way, and the dialog keeps the name written.
+    SaveDialog1->FileName = WithDefaultExtension(SaveDialog1->FileName, QStringLiteral(".pdf"));
     SaveTransactions(SaveDialog1->FileName);
 }
 

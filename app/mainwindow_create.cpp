@@ -15,7 +15,7 @@
 namespace {
 const QString kProgramName = QStringLiteral("Corvanet");
 const QString kOpenFilter =
-    QStringLiteral("(Bank files)|*.qfx;*.qbo;*.ofx;*.qif;*.ofc;*.aso|(All Files) *.*|*.*");
+    QStringLiteral("(Bank files)|*.qfx;*.qbo;*.ofx;*.qif;*.qmtf;*.ofc;*.aso|(All Files) *.*|*.*");
 } // namespace
 
 void TfmMain::FormCreate(QObject *)

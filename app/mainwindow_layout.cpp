@@ -2,6 +2,7 @@
 // the dialogs' settings, and the option holders on panels that stay hidden.
 #include "mainwindow.h"
 
+#include "grid/grid_header.h"
 #include "grid_model.h"
 #include "source/source_memo.h"
 #include "ui/file_dialog.h"
@@ -116,6 +117,7 @@ void TfmMain::CreateControls()
     gridColumn->setContentsMargins(0, 0, 0, 0);
     gridColumn->setSpacing(0);
     grTransactions = Named(new QTableView(tsTransactions), "grTransactions");
+    grTransactions->setHorizontalHeader(new TGridHeader(grTransactions));
     FGridModel = new TTransactionGridModel(
         ColumnNames, [this](int col, int row) { return grTransactionsGetValue(col, row); }, grTransactions);
     grTransactions->setModel(FGridModel);

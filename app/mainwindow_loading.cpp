@@ -12,19 +12,40 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <algorithm>
+
+namespace {
+const QString kNoTransactions = QStringLiteral("No transactions were found in:");
+// More names than this would make the message taller than a screen.
+constexpr qsizetype kMostNamesShown = 15;
+} // namespace
 
 void TfmMain::btBrowseClick(QObject *)
 {
     if (!FServices.Execute(*OpenDialog1)) return;
     ClearListView();
     const QStringList files = OpenDialog1->Files;
+    QStringList empty;
     for (const QString &file : files) {
         edFileName->setText(file);
-        LoadFile(file);
+        if (LoadFile(file) == TLoadOutcome::NoTransactions) empty << file;
     }
+    TellFilesWithoutTransactions(empty);
 }
 
-void TfmMain::LoadFile(const QString &aFileName)
+void TfmMain::TellFilesWithoutTransactions(const QStringList &files)
+{
+    // A wrong file (a picture, an archive, an empty file) and a statement
+    // without transactions look the same in the grid; one message for the
+    // whole Browse names them all.
+    if (files.isEmpty()) return;
+    QString text = kNoTransactions + u'\n' + files.first(std::min(files.size(), kMostNamesShown)).join(u'\n');
+    if (files.size() > kMostNamesShown)
+        text += QStringLiteral("\nand %1 more").arg(files.size() - kMostNamesShown);
+    FServices.ShowMessage(text);
+}
+
+TfmMain::TLoadOutcome TfmMain::LoadFile(const QString &aFileName)
 {
     // A folder, device or pipe is no file to load: it is told as a missing
     // file is (a symbolic link counts as its target).
@@ -35,9 +56,12 @@ void TfmMain::LoadFile(const QString &aFileName)
     // engine's read (also when the engine throws) and by the Source tab for as
     // long as it shows them; the engine copies what it keeps.
     TStatementLines lines;
-    if (!ReadStatementFile(aFileName, lines)) {
-        FServices.ShowMessage(QStringLiteral("Could not load file ") + aFileName);
-        return;
+    QString reason;
+    if (!ReadStatementFile(aFileName, lines, nullptr, &reason)) {
+        QString message = QStringLiteral("Could not load file ") + aFileName;
+        if (!reason.isEmpty()) message += QStringLiteral(": ") + reason;
+        FServices.ShowMessage(message);
+        return TLoadOutcome::Failed;
     }
     meSource->SetLines(lines);
 
@@ -49,16 +73,17 @@ void TfmMain::LoadFile(const QString &aFileName)
 
     PopulateMoreTransactionDetails();
     if (n > 0) SetGridRowCount(int(transactions.size()));
+    return n > 0 ? TLoadOutcome::Loaded : TLoadOutcome::NoTransactions;
 }
 
-void TfmMain::LoadSelectedFile(const QString &aFileName) { LoadFile(aFileName); }
+TfmMain::TLoadOutcome TfmMain::LoadSelectedFile(const QString &aFileName) { return LoadFile(aFileName); }
 
 void TfmMain::cbEncodingChange(QObject *)
 {
     const QString name = edFileName->text();
     if (name.isEmpty()) return;
     ClearListView();
-    LoadSelectedFile(name);
+    if (LoadSelectedFile(name) == TLoadOutcome::NoTransactions) TellFilesWithoutTransactions({name});
 }
 
 void TfmMain::ClearListView()

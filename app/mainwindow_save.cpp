@@ -15,8 +15,9 @@ void TfmMain::SaveTransactions(const QString &aFileName)
     try {
         printer.PDF(aFileName, QStringLiteral("REP_PARSED_TRANSACTIONS"), QFileInfo(aFileName).completeBaseName(),
                     printer.GetDataset());
-    } catch (const EReportError &) {
-        // The file is written whole or not at all, so nothing is left to clean up.
-        FServices.ShowMessage(QStringLiteral("Could not save file ") + aFileName);
+    } catch (const EReportError &e) {
+        // The file is written whole or not at all, so nothing is left to
+        // clean up. The message names the file and the system's reason.
+        FServices.ShowMessage(e.Message());
     }
 }

@@ -55,7 +55,7 @@ public:
         dialog.FileName = Files.value(0);
         return !Files.isEmpty();
     }
-    void OpenWebPage(const QString &) override {}
+    bool OpenWebPage(const QString &) override { return true; }
     void SendInstallNotice(const QString &, const QString &, const QString &) override {}
 };
 

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -47,16 +50,45 @@ bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, T
     return true;
 }
 
+void SetReason(QString *reason, const QString &text)
+{
+    if (reason) *reason = text;
+}
+
+QString SystemReason(int code) { return QString::fromStdString(std::generic_category().message(code)); }
+
+// Why a name that is no regular file cannot be read. For a name that does
+// not exist the system tells its own reason (no such file, a path through
+// something that is no folder, a folder that may not be searched); it is
+// asked without opening anything, since opening a pipe would wait.
+QString NotAFileReason(const QString &fileName, const QFileInfo &info)
+{
+    if (info.isDir()) return SystemReason(EISDIR);
+    struct stat status;
+    if (info.exists() || ::stat(QFile::encodeName(fileName).constData(), &status) == 0)
+        return QStringLiteral("Not a regular file");
+    return SystemReason(errno);
+}
+
 } // namespace
 
-bool ReadStatementBytes(const QString &fileName, QByteArray &bytes)
+bool ReadStatementBytes(const QString &fileName, QByteArray &bytes, QString *reason)
 {
     bytes.clear();
-    if (!QFileInfo(fileName).isFile()) return false;
+    SetReason(reason, QString());
+    const QFileInfo info(fileName);
+    if (!info.isFile()) {
+        SetReason(reason, NotAFileReason(fileName, info));
+        return false;
+    }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetReason(reason, file.errorString());
+        return false;
+    }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        SetReason(reason, file.errorString());
         bytes.clear();
         return false;
     }
@@ -85,17 +117,18 @@ TStatementLines DecodeEightBitLines(QByteArrayView bytes)
     return TStatementLines::Split(rtl::DecodeWindows1252(QByteArray::fromRawData(bytes.data(), bytes.size())));
 }
 
-bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading)
+bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading, QString *reason)
 {
     lines = TStatementLines();
+    SetReason(reason, QString());
     TStatementReading used = TStatementReading::None;
     QByteArray bytes;
-    bool haveBytes = ReadStatementBytes(fileName, bytes);
+    bool haveBytes = ReadStatementBytes(fileName, bytes, reason);
 
     if (haveBytes && DecodeUnicodeLines(bytes, lines)) {
         used = TStatementReading::Unicode;
     } else {
-        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes);
+        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes, reason);
         if (haveBytes) {
             lines = DecodeEightBitLines(bytes);
             used = TStatementReading::EightBit;
@@ -104,7 +137,7 @@ bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStateme
 
     bool loaded = true;
     if (lines.isEmpty()) {
-        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes);
+        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes, reason);
         if (haveBytes) {
             lines = DecodeEightBitLines(bytes);
             used = TStatementReading::WholeEightBit;
@@ -114,5 +147,6 @@ bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStateme
         }
     }
     if (reading) *reading = used;
+    if (loaded) SetReason(reason, QString());
     return loaded;
 }

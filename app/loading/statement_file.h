@@ -30,8 +30,11 @@
 
 enum class TStatementReading { None, Unicode, EightBit, WholeEightBit };
 
-// The file's bytes; false when it is not a regular file or cannot be read.
-bool ReadStatementBytes(const QString &fileName, QByteArray &bytes);
+// The file's bytes; false when it is not a regular file or cannot be read,
+// with the reason as the system words it ("No such file or directory",
+// "Permission denied", "Is a directory"; "Not a regular file" for a pipe or
+// a device) when reason is given.
+bool ReadStatementBytes(const QString &fileName, QByteArray &bytes, QString *reason = nullptr);
 
 // The first reading on bytes already read: false when the bytes are not valid
 // in the encoding the byte-order mark (or its absence) gives.
@@ -40,5 +43,7 @@ bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines);
 TStatementLines DecodeEightBitLines(QByteArrayView bytes);
 
 // Every reading in turn. False when the last reading could not read the file
-// (lines then empty); reading tells which reading gave the lines.
-bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading = nullptr);
+// (lines then empty, reason as for ReadStatementBytes); reading tells which
+// reading gave the lines.
+bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading = nullptr,
+                       QString *reason = nullptr);

@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void BrowseURL(const QString &URL)
+bool BrowseURL(const QString &URL)
 {
     const QUrl url(URL);
-    if (url.isValid()) QDesktopServices::openUrl(url);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }

@@ -22,13 +22,16 @@ bool WriteReportPdf(const TPreparedReport &report, QIODevice &device, const QStr
 
 void SaveReportPdf(const TPreparedReport &report, const QString &fileName, const QString &title)
 {
-    const auto fail = [&] { throw EReportError(QStringLiteral("Could not save file ") + fileName); };
-    if (fileName.isEmpty()) fail();
+    const auto fail = [&](const QString &reason) {
+        throw EReportError(QStringLiteral("Could not save file ") + fileName + QStringLiteral(": ") + reason);
+    };
+    if (fileName.isEmpty()) fail(QStringLiteral("No file name"));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) fail();
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
     if (!WriteReportPdf(report, file, title) || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        fail();
+        fail(reason);
     }
-    if (!file.commit()) fail();
+    if (!file.commit()) fail(file.errorString());
 }

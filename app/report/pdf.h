@@ -12,5 +12,6 @@ bool WriteReportPdf(const TPreparedReport &report, QIODevice &device, const QStr
 // Writes every page to fileName. The file appears only complete: it is
 // written under a temporary name and renamed at the end, so a failure leaves
 // any earlier file of that name as it was and no partial file behind.
-// Raises EReportError "Could not save file NAME" on failure.
+// Raises EReportError "Could not save file NAME: REASON" on failure, with
+// the system's reason ("Permission denied", "No such file or directory").
 void SaveReportPdf(const TPreparedReport &report, const QString &fileName, const QString &title);

@@ -1,5 +1,6 @@
 #include "report/preview.h"
 
+#include "file_names.h"
 #include "report/error.h"
 #include "report/renderer.h"
 #include "report/report.h"
@@ -153,7 +154,8 @@ void TReportPreview::ExportPdf()
     if (!FUi.ChoosePdfFile) return;
     QString suggested = FReport.ReportOptions.Description;
     if (suggested.isEmpty()) suggested = QStringLiteral("report");
-    const QString fileName = FUi.ChoosePdfFile(this, suggested + QStringLiteral(".pdf"));
+    const QString fileName =
+        WithDefaultExtension(FUi.ChoosePdfFile(this, suggested + QStringLiteral(".pdf")), QStringLiteral(".pdf"));
     if (fileName.isEmpty()) return;
     try {
         FReport.SavePdf(fileName);

@@ -35,6 +35,7 @@ bool TDesktopServices::Execute(TFileDialog &dialog)
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setFileMode(QFileDialog::AnyFile);
         box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
+        if (!dialog.DefaultExt.isEmpty()) box.setDefaultSuffix(dialog.DefaultExt);
     }
     if (!dialog.FileName.isEmpty()) box.selectFile(dialog.FileName);
     if (box.exec() != QDialog::Accepted) return false;
@@ -46,7 +47,7 @@ bool TDesktopServices::Execute(TFileDialog &dialog)
     return true;
 }
 
-void TDesktopServices::OpenWebPage(const QString &url) { BrowseURL(url); }
+bool TDesktopServices::OpenWebPage(const QString &url) { return BrowseURL(url); }
 
 void TDesktopServices::SendInstallNotice(const QString &url, const QString &programName, const QString &version)
 {

@@ -22,6 +22,9 @@ public:
     // before: whatever name the dialog proposes.
     QString FileName;
     QStringList Files;
+    // Without its dot; a save dialog appends it to a name typed without an
+    // extension (and asks before overwriting under the completed name).
+    QString DefaultExt;
     bool AllowMultiSelect = false;
     bool OverwritePrompt = false;
 };

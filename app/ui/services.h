@@ -17,7 +17,8 @@ public:
     // Shows the dialog; true when the user confirmed, with FileName, Files
     // and FilterIndex updated; false leaves the dialog as it was.
     virtual bool Execute(TFileDialog &dialog) = 0;
-    virtual void OpenWebPage(const QString &url) = 0;
+    // False when no browser could be started for the page.
+    virtual bool OpenWebPage(const QString &url) = 0;
     virtual void SendInstallNotice(const QString &url, const QString &programName, const QString &version) = 0;
     // The transaction report's modal preview; returns when it is closed.
     // By default the real preview window over the active window.
@@ -30,7 +31,7 @@ public:
     void SetParentWindow(QWidget *window) { FParent = window; }
     void ShowMessage(const QString &text) override;
     bool Execute(TFileDialog &dialog) override;
-    void OpenWebPage(const QString &url) override;
+    bool OpenWebPage(const QString &url) override;
     void SendInstallNotice(const QString &url, const QString &programName, const QString &version) override;
 
 private:

@@ -6,11 +6,79 @@
 #include "grid/cell_values.h"
 #include "model/account.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QPaintEngine>
+#include <QToolTip>
 #include <QTest>
 #include <functional>
 
 namespace {
+// A paint device that keeps the text drawn on it, each piece with the x of
+// its start: what a widget rendered onto it paints, glyph for glyph.
+class TextRecorder : public QPaintDevice, public QPaintEngine {
+public:
+    struct Piece {
+        double X;
+        double Width;
+        QString Text;
+    };
+    explicit TextRecorder(QSize size) : QPaintEngine(QPaintEngine::AllFeatures), FSize(size) {}
+    QList<Piece> Pieces;
+
+    // The pieces starting within [left, right), joined in order of their x.
+    QString TextBetween(int left, int right) const
+    {
+        QList<Piece> inside;
+        for (const Piece &p : Pieces)
+            if (p.X >= left && p.X < right) inside << p;
+        std::sort(inside.begin(), inside.end(), [](const Piece &a, const Piece &b) { return a.X < b.X; });
+        QString text;
+        for (const Piece &p : inside) text += p.Text;
+        return text;
+    }
+    // Where the last piece starting within [left, right) ends.
+    double EndX(int left, int right) const
+    {
+        double end = left;
+        for (const Piece &p : Pieces)
+            if (p.X >= left && p.X < right) end = std::max(end, p.X + p.Width);
+        return end;
+    }
+
+    QPaintEngine *paintEngine() const override { return const_cast<TextRecorder *>(this); }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const double width = QFontMetricsF(item.font()).horizontalAdvance(item.text());
+        Pieces << Piece{painter()->transform().map(p).x(), width, item.text()};
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return FSize.width();
+        case PdmHeight: return FSize.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        default: return 0;
+        }
+    }
+
+private:
+    QSize FSize;
+};
+
 using Setup = std::function<void(TParsedTransaction &)>;
 
 // The transactions the value table is read on, by name.
@@ -110,6 +178,60 @@ private slots:
         w.Window->SetGridRowCount(1);
         const int alignment = model->data(model->index(0, column), Qt::TextAlignmentRole).toInt();
         QCOMPARE(alignment & Qt::AlignHorizontal_Mask, int(trailing ? Qt::AlignTrailing : Qt::AlignLeading));
+    }
+
+    // The captions of the 52-pixel columns do not fit: the header draws
+    // each one's start followed by "…" inside its column, and the whole
+    // caption is the section's tooltip; a caption that fits is drawn whole.
+    void headerCaptionsThatDoNotFitAreCutAtTheirEnd_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("Investment Action") << "Investment Action" << false;
+        QTest::newRow("Security Name") << "Security Name" << false;
+        QTest::newRow("DEBIT/CREDIT") << "DEBIT/CREDIT" << false;
+        QTest::newRow("Security ID") << "Security ID" << false;
+        QTest::newRow("Date fits") << "Date" << true;
+        QTest::newRow("Split Category 1 fits") << "Split Category 1" << true;
+    }
+    void headerCaptionsThatDoNotFitAreCutAtTheirEnd()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, fits);
+        WindowUnderTest w;
+        QHeaderView *header = w.Window->grTransactions->horizontalHeader();
+        const int column = int(w.Window->ColumnNames.indexOf(caption));
+        const QAbstractItemModel *model = w.Window->grTransactions->model();
+        QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), caption);
+
+        // The header alone, wide enough for every column, as the window shows it.
+        w.Window->resize(header->length() + 100, 400);
+        w.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        header->resize(header->length(), header->height());
+        const int left = header->sectionViewportPosition(column);
+        const int width = header->sectionSize(column);
+        QCOMPARE(header->fontMetrics().horizontalAdvance(caption) < width, fits);
+        TextRecorder drawn(header->size());
+        header->render(&drawn);
+        const QString text = drawn.TextBetween(left, left + width);
+        if (fits) {
+            QCOMPARE(text, caption);
+        } else {
+            QVERIFY2(text.size() >= 3, qPrintable(text));
+            QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+            const QString start = text.chopped(1);
+            QVERIFY2(caption.startsWith(start), qPrintable(text));
+            // The drawn text starts in its column and ends before the next.
+            QVERIFY2(drawn.EndX(left, left + width) <= left + width, qPrintable(QString::number(drawn.EndX(left, left + width))));
+        }
+        // Pointing at the caption shows it whole.
+        const QPoint at(left + width / 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), caption);
+        QToolTip::hideText();
+        w.Window->hide();
     }
 
     void values_data()

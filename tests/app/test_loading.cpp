@@ -14,6 +14,10 @@
 namespace {
 const QString kRename = QStringLiteral("Please rename the file, so it does not have accented characters.");
 const QString kCouldNot = QStringLiteral("Could not load file ");
+const QString kNoTransactions = QStringLiteral("No transactions were found in:");
+
+// The one message that names the files of a load that gave no transactions.
+QString NoTransactionsIn(const QStringList &files) { return kNoTransactions + u'\n' + files.join(u'\n'); }
 
 QString Loading(const QString &name) { return FixturePath(QStringLiteral("loading/") + name); }
 
@@ -54,18 +58,86 @@ private slots:
         QCOMPARE(w.Rows(), 5);
         QCOMPARE(w.Window->meSource->Lines(), QStringList{"!Type:Bank"});
         QCOMPARE(w.Window->edFileName->text(), none);
-        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({none})});
     }
 
-    void emptyFileLoadsWithoutMessage()
+    void emptyFileIsNamed()
     {
         WindowUnderTest w;
+        const QString empty = Loading(QStringLiteral("empty.ofx"));
         w.Browse({Loading(QStringLiteral("five.qif"))});
-        w.Browse({Loading(QStringLiteral("empty.ofx"))});
-        QCOMPARE(w.Services.Messages, QStringList());
+        w.Browse({empty});
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({empty})});
         QCOMPARE(w.Rows(), 0);
         QCOMPARE(w.Window->transactions.size(), size_t(0));
         QCOMPARE(w.Window->meSource->Lines(), QStringList());
+    }
+
+    // Files that look like statements by their names but give nothing: each
+    // is named after the Browse, and the statement loaded with it stays.
+    void wrongFileIsNamedAndTheOthersStayLoaded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty file") << "empty.ofx";
+        QTest::newRow("picture renamed .ofx") << "picture-renamed.ofx";
+        QTest::newRow("gzip archive renamed .qfx") << "archive-renamed.qfx";
+        QTest::newRow("QIF named .txt") << "qif-named.txt";
+        QTest::newRow("positions without transactions") << "positions-only.ofx";
+        QTest::newRow("QIF header only") << "no-transactions.qif";
+    }
+    void wrongFileIsNamedAndTheOthersStayLoaded()
+    {
+        QFETCH(QString, name);
+        WindowUnderTest w;
+        const QString wrong = Loading(name);
+        const QString five = Loading(QStringLiteral("five.qif"));
+        w.Browse({wrong, five});
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({wrong})});
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(Column(w, QStringLiteral("Payee")).first(), QStringLiteral("Corner Bakery"));
+        QCOMPARE(w.Window->edFileName->text(), five);
+    }
+
+    // However many files give nothing, one message names them all in the
+    // dialog's order; a file that could not be read has its own message
+    // and is not named again.
+    void oneMessageNamesEveryFileWithoutTransactions()
+    {
+        WindowUnderTest w;
+        QTemporaryDir dir;
+        const QString picture = Loading(QStringLiteral("picture-renamed.ofx"));
+        const QString archive = Loading(QStringLiteral("archive-renamed.qfx"));
+        const QString positions = Loading(QStringLiteral("positions-only.ofx"));
+        const QString gone = dir.filePath(QStringLiteral("gone.qif"));
+        w.Browse({picture, Loading(QStringLiteral("five.qif")), archive, gone,
+                  FixturePath(QStringLiteral("ofx/bank_sgml.ofx")), positions});
+        QCOMPARE(w.Services.Messages,
+                 (QStringList{kRename, kCouldNot + gone + QStringLiteral(": No such file or directory"),
+                              NoTransactionsIn({picture, archive, positions})}));
+        QCOMPARE(w.Rows(), 8);
+        QCOMPARE(w.Window->edFileName->text(), positions);
+    }
+
+    // A long list stays a message that fits a screen: the first names, and
+    // how many more there are.
+    void manyFilesWithoutTransactionsAreCounted()
+    {
+        WindowUnderTest w;
+        const QString empty = Loading(QStringLiteral("empty.ofx"));
+        QStringList files;
+        for (int i = 0; i < 18; ++i) files << empty;
+        w.Browse(files);
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn(files.first(15)) + QStringLiteral("\nand 3 more")});
+    }
+
+    void reloadOfAFileWithoutTransactionsNamesIt()
+    {
+        WindowUnderTest w;
+        const QString picture = Loading(QStringLiteral("picture-renamed.ofx"));
+        w.Browse({picture});
+        w.Services.Messages.clear();
+        w.Window->cbEncoding->setCurrentIndex(1);
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({picture})});
     }
 
     void eightBitFileKeepsItsTextAndSign()
@@ -99,7 +171,7 @@ private slots:
         const QString gone = dir.filePath(QStringLiteral("gone.qif"));
         const QString five = Loading(QStringLiteral("five.qif"));
         w.Browse({five, gone});
-        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + gone}));
+        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + gone + QStringLiteral(": No such file or directory")}));
         QCOMPARE(w.Window->edFileName->text(), gone);
         QCOMPARE(w.Rows(), 5);
         QCOMPARE(w.Window->transactions.size(), size_t(5));
@@ -112,13 +184,15 @@ private slots:
     void notARegularFileGivesBothMessages_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("named pipe") << "fifo";
-        QTest::newRow("device") << "device";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << "Is a directory";
+        QTest::newRow("named pipe") << "fifo" << "Not a regular file";
+        QTest::newRow("device") << "device" << "Not a regular file";
     }
     void notARegularFileGivesBothMessages()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         WindowUnderTest w;
         QTemporaryDir dir;
         QString name = dir.filePath(QStringLiteral("chosen.qif"));
@@ -127,7 +201,7 @@ private slots:
         else name = QStringLiteral("/dev/null");
         const QString five = Loading(QStringLiteral("five.qif"));
         w.Browse({five, name});
-        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + name}));
+        QCOMPARE(w.Services.Messages, (QStringList{kRename, kCouldNot + name + QStringLiteral(": ") + reason}));
         QCOMPARE(w.Window->edFileName->text(), name);
         QCOMPARE(w.Rows(), 5);
         QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(five));
@@ -179,13 +253,14 @@ private slots:
         QCOMPARE(w.Rows(), 3);
     }
 
-    void fileNoReaderChoosesShowsOnlyItsSource()
+    void fileNoReaderChoosesShowsItsSourceAndIsNamed()
     {
         WindowUnderTest w;
-        w.Browse({Loading(QStringLiteral("five.qif")), Loading(QStringLiteral("not-a-statement.txt"))});
+        const QString note = Loading(QStringLiteral("not-a-statement.txt"));
+        w.Browse({Loading(QStringLiteral("five.qif")), note});
         QCOMPARE(w.Rows(), 5);
         QCOMPARE(w.Window->meSource->Lines(), (QStringList{"Just a note,", "not a statement."}));
-        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({note})});
     }
 
     void qifDateOrderComesFromTheOptionBox_data()

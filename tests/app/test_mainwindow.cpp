@@ -167,17 +167,37 @@ private slots:
         QCOMPARE(Shown(w, w.mnHelp) + "|" + Shown(w, w.MenuItem2), QString("Help|Online Help"));
         QCOMPARE(w.OpenDialog1->Title, QString("Please select a bank file to convert"));
         QVERIFY(w.OpenDialog1->AllowMultiSelect);
-        QCOMPARE(w.OpenDialog1->Filter, QString("(Bank files)|*.qfx;*.qbo;*.ofx;*.qif;*.ofc;*.aso|(All Files) *.*|*.*"));
+        QCOMPARE(w.OpenDialog1->Filter,
+                 QString("(Bank files)|*.qfx;*.qbo;*.ofx;*.qif;*.qmtf;*.ofc;*.aso|(All Files) *.*|*.*"));
         QCOMPARE(w.OpenDialog1->FilterIndex, 1);
         QCOMPARE(w.SaveDialog1->Title, QString("Please select folder and filename to save"));
         QVERIFY(w.SaveDialog1->OverwritePrompt);
         QCOMPARE(QtNameFilters(w.OpenDialog1->Filter),
-                 (QStringList{"(Bank files) (*.qfx *.qbo *.ofx *.qif *.ofc *.aso)", "(All Files) *.* (*)"}));
+                 (QStringList{"(Bank files) (*.qfx *.qbo *.ofx *.qif *.qmtf *.ofc *.aso)", "(All Files) *.* (*)"}));
         // Option holders at their starting state.
         QCOMPARE(w.cbSourceCSVPDFDateFormat->currentIndex(), 0);
         QCOMPARE(w.cbEncoding->currentIndex(), -1);
         QCOMPARE(w.cbOFXEncoding->currentIndex(), 0);
         QVERIFY(w.ckOFXDuplicatePayeeMemo->isChecked());
+    }
+
+    // Every kind of file the program reads is offered by the first filter,
+    // so the dialog lists it and takes its name when typed.
+    void bankFilesFilterOffersEveryReadableKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"a.qfx", "a.qbo", "a.ofx", "a.qif", "a.qmtf", "a.ofc", "a.aso", "A.QMTF"})
+            QTest::newRow(name) << name;
+    }
+    void bankFilesFilterOffersEveryReadableKind()
+    {
+        QFETCH(QString, name);
+        WindowScope scope;
+        FakeServices services;
+        TfmMain w(services);
+        const QStringList parts = w.OpenDialog1->Filter.split('|');
+        QCOMPARE(parts.value(0), QString("(Bank files)"));
+        QVERIFY(QDir::match(parts.value(1).split(';'), name));
     }
 
     // 812 x 539 is the area below the menu bar, as laid out on screen.
@@ -270,7 +290,9 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("proposed");
         QTest::newRow("statement file") << "/home/u/statement.qfx" << "/home/u/" << "statement.PDF";
-        QTest::newRow("nothing loaded") << "" << "" << ".PDF";
+        QTest::newRow("nothing loaded: a visible name") << "" << "" << "Transactions.PDF";
+        QTest::newRow("hidden file loaded: a visible name") << "/x/.bank.qif" << "/x/" << "bank.PDF";
+        QTest::newRow("hidden name without extension") << "/x/.qif" << "/x/" << "Transactions.PDF";
         QTest::newRow("name without extension") << "/x/export" << "/x/" << "export.PDF";
         QTest::newRow("dot only in the folder") << "/x.y/export" << "/x.y/" << "export.PDF";
         QTest::newRow("last extension replaced") << "/x/a.tar.qif" << "/x/" << "a.tar.PDF";
@@ -290,6 +312,42 @@ private slots:
         QCOMPARE(services.Dialogs, QStringList{"SaveDialog1"});
         QCOMPARE(askedFolder, folder);
         QCOMPARE(askedName, proposed);
+        QCOMPARE(w.SaveDialog1->DefaultExt, QString("pdf"));
+    }
+
+    // A name confirmed without an extension is written with ".pdf" added,
+    // and the dialog keeps the name written (stored as "savepath").
+    void saveAddsPdfToANameWithoutExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "report" << "report.pdf";
+        QTest::newRow("ends in a dot") << "report." << "report.pdf";
+        QTest::newRow("dot only in the folder name") << "my.folder/report" << "my.folder/report.pdf";
+        QTest::newRow("proposed extension kept") << "report.PDF" << "report.PDF";
+        QTest::newRow("other extension kept") << "report.txt" << "report.txt";
+    }
+    void saveAddsPdfToANameWithoutExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("my.folder"));
+        WindowScope scope;
+        FakeServices services;
+        TfmMain w(services);
+        LoadSample(w, new TParsedAccount("a.qif"));
+        services.Answer = [&](TFileDialog &d) {
+            d.FileName = dir.filePath(typed);
+            return true;
+        };
+        w.MenuItem6->trigger();
+        QCOMPARE(services.Messages, QStringList());
+        QCOMPARE(w.SaveDialog1->FileName, dir.filePath(written));
+        QFile pdf(dir.filePath(written));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(written == typed || !QFileInfo::exists(dir.filePath(typed)));
     }
 
     void onlineHelpOpensTheHelpPage()
@@ -301,6 +359,19 @@ private slots:
         QCOMPARE(services.Pages, QStringList{siteconfig::HelpURL()});
         QCOMPARE(QUrl(services.Pages.value(0)).path(), QString("/corvanet/help"));
         QCOMPARE(services.Messages, QStringList());
+    }
+
+    // Without a browser the click says so and gives the page's address.
+    void onlineHelpWithoutABrowserGivesTheAddress()
+    {
+        WindowScope scope;
+        FakeServices services;
+        services.HasBrowser = false;
+        TfmMain w(services);
+        w.MenuItem2->trigger();
+        QCOMPARE(services.Pages, QStringList{siteconfig::HelpURL()});
+        QCOMPARE(services.Messages,
+                 QStringList{"No web browser could be opened for the help page. Its address is:\n" + siteconfig::HelpURL()});
     }
 
     void changeAmountSignTwiceRestoresEveryAmount()

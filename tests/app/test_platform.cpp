@@ -34,11 +34,23 @@ private slots:
         if (address.contains("%1")) address = address.arg(victim);
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        BrowseURL(address);
+        const bool opened = BrowseURL(address);
         QDesktopServices::unsetUrlHandler("https");
+        QVERIFY(opened);
         QCOMPARE(catcher.Opened.size(), 1);
         QCOMPARE(catcher.Opened.first(), QUrl(address));
         QVERIFY(!QFileInfo::exists(victim));
+    }
+
+    // An address that is no URL reaches no browser, and says so.
+    void browseUrlReportsAnAddressItCannotOpen()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        const bool opened = BrowseURL("https://[not a host/");
+        QDesktopServices::unsetUrlHandler("https");
+        QVERIFY(!opened);
+        QCOMPARE(catcher.Opened.size(), 0);
     }
 
     void downloadsFolderHasNoTrailingSlash()

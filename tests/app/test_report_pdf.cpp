@@ -276,12 +276,14 @@ private slots:
     void failedWriteLeavesNothing_data()
     {
         QTest::addColumn<QString>("relative");
-        QTest::newRow("folder that does not exist") << "missing/out.pdf";
-        QTest::newRow("name of a folder") << "folder";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist") << "missing/out.pdf" << "No such file or directory";
+        QTest::newRow("name of a folder") << "folder" << "Filename refers to a directory";
     }
     void failedWriteLeavesNothing()
     {
         QFETCH(QString, relative);
+        QFETCH(QString, reason);
         TransactionSet set;
         set.AddMany(2);
         QTemporaryDir dir;
@@ -293,7 +295,7 @@ private slots:
             printer.PDF(target, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
             QFAIL("the write should fail");
         } catch (const EReportError &e) {
-            QCOMPARE(e.Message(), "Could not save file " + target);
+            QCOMPARE(e.Message(), "Could not save file " + target + ": " + reason);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(!printer.GetDataset()->ControlsDisabled());

@@ -191,7 +191,32 @@ private slots:
 
         fake.pdfName = dir.filePath("missing/export.pdf");
         WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
-        QCOMPARE(fake.errors, QStringList({"Could not save file " + fake.pdfName}));
+        QCOMPARE(fake.errors, QStringList({"Could not save file " + fake.pdfName + ": No such file or directory"}));
+    }
+
+    // A name typed without an extension is written as a PDF file by that
+    // name with ".pdf" added; a name with an extension is kept.
+    void exportPdfAddsTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "export" << "export.pdf";
+        QTest::newRow("ends in a dot") << "export." << "export.pdf";
+        QTest::newRow("hidden name") << ".export" << ".export.pdf";
+        QTest::newRow("extension kept") << "export.PDF" << "export.PDF";
+        QTest::newRow("other extension kept") << "export.txt" << "export.txt";
+    }
+    void exportPdfAddsTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        FakeUi fake;
+        fake.pdfName = dir.filePath(typed);
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
+        QCOMPARE(fake.errors, QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+        QCOMPARE(PdfPages(dir.filePath(written)), 3);
     }
 
     void pageSetupPreparesForTheNewPaper()

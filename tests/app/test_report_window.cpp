@@ -28,7 +28,7 @@ public:
         dialog.FileName = SaveAs;
         return true;
     }
-    void OpenWebPage(const QString &) override {}
+    bool OpenWebPage(const QString &) override { return true; }
     void SendInstallNotice(const QString &, const QString &, const QString &) override {}
     void ShowReport(TReport &report) override
     {
@@ -100,7 +100,8 @@ private slots:
         LoadedWindow w(3);
         w.Services.SaveAs = dir.filePath("no/such/folder/statement.PDF");
         w.Window->btSaveClick(w.Window->btSave);
-        QCOMPARE(w.Services.Messages, QStringList({"Could not save file " + w.Services.SaveAs}));
+        QCOMPARE(w.Services.Messages,
+                 QStringList({"Could not save file " + w.Services.SaveAs + ": No such file or directory"}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 

@@ -83,23 +83,31 @@ private slots:
 
         TStatementLines got(QStringList{QStringLiteral("stale")});
         TStatementReading used = TStatementReading::None;
-        QVERIFY(ReadStatementFile(path, got, &used));
+        QString why = QStringLiteral("stale");
+        QVERIFY(ReadStatementFile(path, got, &used, &why));
         QCOMPARE(got.Lines(), lines);
         QCOMPARE(used, reading);
+        QCOMPARE(why, QString());
     }
 
     void unreadable_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("named pipe must not block") << "fifo";
-        QTest::newRow("character device") << "device";
-        QTest::newRow("no read permission") << "unreadable";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing" << "No such file or directory";
+        QTest::newRow("missing folder") << "missing folder" << "No such file or directory";
+        QTest::newRow("a file taken for a folder") << "file as folder" << "Not a directory";
+        QTest::newRow("folder") << "folder" << "Is a directory";
+        QTest::newRow("named pipe must not block") << "fifo" << "Not a regular file";
+        QTest::newRow("character device") << "device" << "Not a regular file";
+        QTest::newRow("no read permission") << "unreadable" << "Permission denied";
     }
+    // The reason is the system's, as the message after "Could not load
+    // file" gives it.
     void unreadable()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("statement.ofx"));
         if (kind == u"folder") {
@@ -108,6 +116,11 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == u"device") {
             path = QStringLiteral("/dev/zero");
+        } else if (kind == u"missing folder") {
+            path = dir.filePath(QStringLiteral("gone/statement.ofx"));
+        } else if (kind == u"file as folder") {
+            QVERIFY(!WriteFile(dir, QStringLiteral("plain"), "x").isEmpty());
+            path = dir.filePath(QStringLiteral("plain/statement.ofx"));
         } else if (kind == u"unreadable") {
             QVERIFY(!WriteFile(dir, QStringLiteral("statement.ofx"), "<OFX>").isEmpty());
             QFile::setPermissions(path, QFileDevice::WriteOwner);
@@ -116,9 +129,11 @@ private slots:
         }
         TStatementLines lines(QStringList{QStringLiteral("stale")});
         TStatementReading used = TStatementReading::Unicode;
-        QVERIFY(!ReadStatementFile(path, lines, &used));
+        QString why = QStringLiteral("stale");
+        QVERIFY(!ReadStatementFile(path, lines, &used, &why));
         QCOMPARE(lines.Lines(), QStringList());
         QCOMPARE(used, TStatementReading::None);
+        QCOMPARE(why, reason);
     }
 
     // A large file with CR-only line ends: the line search must not go back

@@ -22,6 +22,7 @@ public:
     QStringList Messages;
     QList<QStringList> Notices; // url, program, version
     QStringList Pages;
+    bool HasBrowser = true;     // whether a page asked for is opened
     QStringList Dialogs;        // object names, in the order shown
     // What the user does with a dialog; cancels by default.
     std::function<bool(TFileDialog &)> Answer = [](TFileDialog &) { return false; };
@@ -32,7 +33,11 @@ public:
         Dialogs << dialog.objectName();
         return Answer(dialog);
     }
-    void OpenWebPage(const QString &url) override { Pages << url; }
+    bool OpenWebPage(const QString &url) override
+    {
+        Pages << url;
+        return HasBrowser;
+    }
     void SendInstallNotice(const QString &url, const QString &program, const QString &version) override
     {
         Notices << QStringList{url, program, version};

@@ -2,14 +2,18 @@
 // the user: the open dialog that the program shows by itself on its first
 // idle pass gets the statement files typed into its file-name box and
 // Return; once the grid is filled, the screen's picture of the window is
-// saved, the Source tab is clicked and photographed too, and the window is
+// saved, again with the grid scrolled to its narrow columns (columns.png),
+// the Source tab is clicked and photographed too, and the window is
 // closed as the user would close it. What the pictures show is checked on
 // the window's own widgets: the grid's row count and the Source tab's text
-// against the last file.
+// against the last file. A message box the loading shows (a file that gave
+// no transactions) is photographed with the whole screen, its text printed,
+// and answered with OK, as a user reads and closes it.
 //
 // Usage: e2e_load_files OUTPUT_FOLDER ROWS FILE...
 // ROWS is the number of transactions the files hold together. Exit status 0
-// when every check held and both pictures were saved.
+// when every check held and both pictures were saved (and message.png when
+// a message was shown).
 #include "mainwindow.h"
 #include "program.h"
 #include "source/source_memo.h"
@@ -20,7 +24,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -97,6 +104,10 @@ private:
 
     bool CheckGrid()
     {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            AnswerMessage(box);
+            return false;
+        }
         if (QApplication::activeModalWidget()) return false;
         // The rows the view lays out, not only what its model holds. The
         // dialog is gone a moment before the loading behind it has run, so a
@@ -114,11 +125,42 @@ private:
         }
         QTimer::singleShot(500, this, [this] {
             if (!Save(QStringLiteral("grid.png"))) return;
+            // The narrow columns from "Cleared" to "DEBIT/CREDIT", with their captions.
+            const int first = int(FWindow.ColumnNames.indexOf(QStringLiteral("Cleared")));
+            FWindow.grTransactions->horizontalScrollBar()->setValue(
+                FWindow.grTransactions->horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                    ? first
+                    : FWindow.grTransactions->columnViewportPosition(first));
+            QTimer::singleShot(500, this, [this] { ShowSource(); });
+        });
+        return true;
+    }
+
+    void ShowSource()
+    {
+        if (!Save(QStringLiteral("columns.png"))) return;
+        {
             QTabBar *tabs = FWindow.tcMain->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FWindow.tcMain->indexOf(FWindow.tsSource)).center());
             QTimer::singleShot(500, this, [this] { CheckSource(); });
+        }
+    }
+
+    // Photographs the message box on the screen once, then presses its OK.
+    void AnswerMessage(QMessageBox *box)
+    {
+        if (!box->isVisible() || FAnswered.contains(box)) return;
+        FAnswered << box;
+        std::printf("message: %s\n", qPrintable(box->text()));
+        QTimer::singleShot(500, box, [this, box] {
+            QScreen *screen = box->screen();
+            const QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+            const QString path = FPlan.Output + QStringLiteral("/message.png");
+            if (image.isNull() || !image.save(path)) Fail(QStringLiteral("could not save ") + path);
+            if (QPushButton *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok)))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else box->accept();
         });
-        return true;
     }
 
     void CheckSource()
@@ -165,6 +207,7 @@ private:
     TfmMain &FWindow;
     Plan FPlan;
     QElapsedTimer FGridWait;
+    QList<QMessageBox *> FAnswered;
 };
 
 } // namespace
