@@ -27,41 +27,57 @@ class TestLocaleDates : public QObject {
     Q_OBJECT
 private slots:
     // Qt's own locale data, so the machine's installed locales do not matter.
-    // The date is 5 March 2024; today is 12 December 2026.
+    // The date is 5 March 2024; today is 12 December 2026. The pattern is
+    // Qt's own short date pattern of the locale, except under C, where the
+    // system's month-first POSIX pattern stands in for Qt's "d MMM yyyy".
     void locales_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("preferred");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("header");
-        QTest::newRow("C: blanks and a month name") << "C" << "5 Mar 2024" << "d MMM yyyy" << "d/m/y" << "12 Dec 2026";
-        QTest::newRow("en_US") << "en_US" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26";
-        QTest::newRow("en_GB") << "en_GB" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y" << "12/12/2026";
-        QTest::newRow("de_DE") << "de_DE" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26";
-        QTest::newRow("fr_FR") << "fr_FR" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y" << "12/12/2026";
-        QTest::newRow("sk_SK: blanks after the dots") << "sk_SK" << "5. 3. 2024" << "d. M. yyyy" << "d/m/y"
-                                                       << "12. 12. 2026";
-        QTest::newRow("bg_BG: quoted year mark") << "bg_BG" << QStringLiteral(u"5.03.24 \u0433.")
+        QTest::newRow("C: month first, as the system writes it") << "C" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy"
+                                                                  << "m/d/y" << "12/12/26";
+        QTest::newRow("POSIX is C") << "POSIX" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y" << "12/12/26";
+        QTest::newRow("C.UTF-8 is C") << "C.UTF-8" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y"
+                                      << "12/12/26";
+        QTest::newRow("en_US") << "en_US" << "M/d/yy" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26";
+        QTest::newRow("en_GB") << "en_GB" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
+                               << "12/12/2026";
+        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yy" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26";
+        QTest::newRow("fr_FR") << "fr_FR" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
+                               << "12/12/2026";
+        QTest::newRow("sk_SK: blanks after the dots") << "sk_SK" << "d. M. yyyy" << "5. 3. 2024" << "d. M. yyyy"
+                                                       << "d/m/y" << "12. 12. 2026";
+        QTest::newRow("bg_BG: quoted year mark") << "bg_BG" << QStringLiteral(u"d.MM.yy '\u0433'.")
+                                                 << QStringLiteral(u"5.03.24 \u0433.")
                                                  << QStringLiteral(u"d.MM.yy '\u0433'.") << "d/m/y"
                                                  << QStringLiteral(u"12.12.26 \u0433.");
-        QTest::newRow("hu_HU: year first with blanks") << "hu_HU" << "2024. 03. 05." << "M/D/Y" << "m/d/y"
-                                                       << "2026. 12. 12.";
+        QTest::newRow("hu_HU: year first with blanks") << "hu_HU" << "yyyy. MM. dd." << "2024. 03. 05." << "M/D/Y"
+                                                       << "m/d/y" << "2026. 12. 12.";
     }
     void locales()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, pattern);
         QFETCH(QString, stored);
         QFETCH(QString, preferred);
         QFETCH(QString, order);
         QFETCH(QString, header);
         const QLocale qt(locale);
-        // The texts above are the locale's own way of writing these dates.
-        QCOMPARE(qt.toString(QDate(2024, 3, 5), QLocale::ShortFormat), stored);
-        QCOMPARE(qt.toString(QDate(2026, 12, 12), QLocale::ShortFormat), header);
+        // Every locale but C keeps its own pattern, so the texts above are
+        // the locale's own way of writing these dates.
+        if (qt.language() != QLocale::C) {
+            QCOMPARE(qt.dateFormat(QLocale::ShortFormat), pattern);
+            QCOMPARE(qt.toString(QDate(2024, 3, 5), QLocale::ShortFormat), stored);
+        }
+        QCOMPARE(qt.toString(QDate(2024, 3, 5), pattern), stored);
+        QCOMPARE(qt.toString(QDate(2026, 12, 12), pattern), header);
 
         LocaleScope scope(LocaleScope::SettingsOf(locale, 2026));
-        QCOMPARE(rtl::FormatSettings().ShortDateFormat, qt.dateFormat(QLocale::ShortFormat));
+        QCOMPARE(rtl::FormatSettings().ShortDateFormat, pattern);
         TransactionSet set; // starts the engine's modules under this locale
         set.AddMany(1);
 
