@@ -2,6 +2,7 @@
 #include "qif/qif_reading.h"
 
 #include "model/transaction.h"
+#include "qif/qif_dates.h"
 #include "rules/amount.h"
 #include "rules/date_helper.h"
 
@@ -73,10 +74,8 @@ TQIFReading::FieldHandler TQIFReading::FieldHandlerFor(const QString &tag)
 
 void TQIFReading::SetDateField(const TagValue &tv)
 {
-    QString text = tv.Value;
-    text.remove(u' ');
     rtl::TDateTime date = 0;
-    if (TDateHelper::ConvertDate(text, date, FDateFormat, 0)) FTransaction->SetDate(date);
+    if (TDateHelper::ConvertDate(QIFDateText(tv.Value), date, FDateFormat, 0)) FTransaction->SetDate(date);
     else FTransaction->SetDate(rtl::Today());
 }
 

@@ -86,8 +86,10 @@ private:
     const TImportItemCallback &FView;
     const TImportCategoryItemCallback &FViewCategory;
     const TImportMemorizedItemCallback &FViewMemorized;
-    const QString FDateFormat;
     const QString FCurrency;
+    // The order for every "D" date of the text: the caller's, or the one
+    // after it that reads every date of the text (qif/qif_dates.h).
+    QString FDateFormat;
 
     // state of the reading
     TQIFSection FSection = TQIFSection::Transactions;

@@ -318,6 +318,22 @@ bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, const Q
     return false;
 }
 
+bool TDateHelper::ReadsInFormat(const QString &text, const QString &dateFormat, int defaultYear)
+{
+    if (defaultYear == 0) defaultYear = DefaultYear;
+    const QString format = dateFormat.isEmpty() ? myShortDateFormat() : dateFormat;
+    QStringList parts;
+    if (!ToDateParts(text, format, defaultYear, parts)) return false;
+    // A format outside the list is never tried itself: ConvertDate begins
+    // with the list's first entry then.
+    const QStringList &formats = GetDefaultDateFormats();
+    QString tried = formats.at(0);
+    for (const QString &f : formats)
+        if (rtl::SameText(f, format)) { tried = f; break; }
+    rtl::TDateTime found = 0;
+    return TryFormat(parts, tried, found);
+}
+
 bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, int defaultYear)
 {
     return ConvertDate(text, date, GetCurrentDateFormat(), defaultYear);

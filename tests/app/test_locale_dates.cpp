@@ -1,9 +1,12 @@
 // Dates under real locales, whose short date formats carry blanks, quoted
 // text and month names: the settings store writes a date as the locale writes
 // it and reads it back, the report header shows today's date the same way,
-// and the preferred date order follows the locale's first letter.
+// the preferred date order follows the locale's first letter, and so does
+// the order a QIF file of dates that read either way is read in.
 #include "clock_scope.h"
+#include "delivery_log.h"
 #include "platform/storage.h"
+#include "reader/parser_helper.h"
 #include "report_fixture.h"
 #include "rules/date_helper.h"
 
@@ -38,25 +41,31 @@ private slots:
         QTest::addColumn<QString>("preferred");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("header");
+        // The third date of the bank fixture, "D03/09/2024", read in the
+        // QIF date order the window offers first when none is stored.
+        QTest::addColumn<QString>("qif");
         QTest::newRow("C: month first, as the system writes it") << "C" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy"
-                                                                  << "m/d/y" << "12/12/26";
-        QTest::newRow("POSIX is C") << "POSIX" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y" << "12/12/26";
+                                                                  << "m/d/y" << "12/12/26" << "2024-03-09";
+        QTest::newRow("POSIX is C") << "POSIX" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y" << "12/12/26"
+                                    << "2024-03-09";
         QTest::newRow("C.UTF-8 is C") << "C.UTF-8" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y"
-                                      << "12/12/26";
-        QTest::newRow("en_US") << "en_US" << "M/d/yy" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26";
+                                      << "12/12/26" << "2024-03-09";
+        QTest::newRow("en_US") << "en_US" << "M/d/yy" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26"
+                               << "2024-03-09";
         QTest::newRow("en_GB") << "en_GB" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
-                               << "12/12/2026";
-        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yy" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26";
+                               << "12/12/2026" << "2024-09-03";
+        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yy" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26"
+                               << "2024-09-03";
         QTest::newRow("fr_FR") << "fr_FR" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
-                               << "12/12/2026";
+                               << "12/12/2026" << "2024-09-03";
         QTest::newRow("sk_SK: blanks after the dots") << "sk_SK" << "d. M. yyyy" << "5. 3. 2024" << "d. M. yyyy"
-                                                       << "d/m/y" << "12. 12. 2026";
+                                                       << "d/m/y" << "12. 12. 2026" << "2024-09-03";
         QTest::newRow("bg_BG: quoted year mark") << "bg_BG" << QStringLiteral(u"d.MM.yy '\u0433'.")
                                                  << QStringLiteral(u"5.03.24 \u0433.")
                                                  << QStringLiteral(u"d.MM.yy '\u0433'.") << "d/m/y"
-                                                 << QStringLiteral(u"12.12.26 \u0433.");
+                                                 << QStringLiteral(u"12.12.26 \u0433.") << "2024-09-03";
         QTest::newRow("hu_HU: year first with blanks") << "hu_HU" << "yyyy. MM. dd." << "2024. 03. 05." << "M/D/Y"
-                                                       << "m/d/y" << "2026. 12. 12.";
+                                                       << "m/d/y" << "2026. 12. 12." << "2024-03-09";
     }
     void locales()
     {
@@ -66,6 +75,7 @@ private slots:
         QFETCH(QString, preferred);
         QFETCH(QString, order);
         QFETCH(QString, header);
+        QFETCH(QString, qif);
         const QLocale qt(locale);
         // Every locale but C keeps its own pattern, so the texts above are
         // the locale's own way of writing these dates.
@@ -95,6 +105,18 @@ private slots:
         TStorage reopened;
         reopened.AssignFile(path);
         QCOMPARE(reopened.ReadDate("d", -1), rtl::EncodeDate(2024, 3, 5));
+
+        {
+            bool ok = false;
+            const QStringList lines = ReadStatementLines(FixturePath("qif/bank.qif"), &ok);
+            QVERIFY(ok);
+            DeliveryLog log;
+            const QString order = TDateHelper::GetDateFormatByIndex(TDateHelper::GetDateFormatIndex(QString()));
+            QCOMPARE(TParserHelper::GetImportTransactions(lines, "bank.qif", order, log.Load(), log.Items(), {}, {},
+                                                          {}, QString()),
+                     3);
+            QCOMPARE(rtl::ToQDate(log.transactions.at(2)->Date()).toString(Qt::ISODate), qif);
+        }
 
         ClockScope clock(DateTimeOf(2026, 12, 12, 9, 30), 0);
         const TPreparedReport report = PrintedReport(set);
