@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(TDateHelper::IsDate(text), isDate);
     }
 
+    // A format reads a text by itself only where ConvertDate would stop at
+    // it: the other formats are not tried.
+    void readsInFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("defaultYear");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("month first") << "01/15/2020" << "m/d/y" << 0 << true;
+        QTest::newRow("day first refuses month 15") << "01/15/2020" << "d/m/y" << 0 << false;
+        QTest::newRow("year first refuses a four-digit day") << "01/15/2020" << "y/m/d" << 0 << false;
+        QTest::newRow("letter case of the format ignored") << "15/01/2020" << "D/M/Y" << 0 << true;
+        QTest::newRow("year first") << "2020-01-15" << "y/m/d" << 0 << true;
+        QTest::newRow("year first refused by month first") << "2020-01-15" << "m/d/y" << 0 << false;
+        QTest::newRow("day and month with the default year") << "12/05" << "d/m/y" << 0 << true;
+        QTest::newRow("day and month without a default year") << "12/05" << "d/m/y" << -1 << false;
+        QTest::newRow("format outside the list is the first entry") << "01/15/2020" << "dd.MM.yyyy" << 0 << true;
+        QTest::newRow("no date at all") << "soon" << "m/d/y" << 0 << false;
+    }
+    void readsInFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(int, defaultYear);
+        QFETCH(bool, reads);
+        DateRulesScope scope(u'.');
+        QCOMPARE(TDateHelper::ReadsInFormat(text, format, defaultYear), reads);
+    }
+
     void hostileTextStaysLinear()
     {
         DateRulesScope scope(u'.');
