@@ -6,6 +6,7 @@
 #include "rules/date_helper.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -48,8 +49,8 @@ bool ScanNumericDate(QStringView s, TNumericDate &date)
 // which lines are "D" fields of a transaction.
 class TDateLineFinder {
 public:
-    // The value of the line when it is such a "D" field.
-    bool DateOf(const QString &line, QString &value)
+    // Whether the line, the next of the text, is such a "D" field.
+    bool IsDateLine(const QString &line)
     {
         const QChar code = CodeOf(line);
         if (code == u'!') {
@@ -57,9 +58,8 @@ public:
             SectionOfHeader(rtl::UpperAscii(tv.SubTag), rtl::UpperAscii(tv.Value), FSection);
         } else if (code == u'^') {
             if (FSection == TQIFSection::AccountList) FSection = TQIFSection::None;
-        } else if (code == u'D' && (FSection == TQIFSection::Transactions || FSection == TQIFSection::Memorized)) {
-            value = getQIFValue(line).Value;
-            return true;
+        } else if (code == u'D') {
+            return FSection == TQIFSection::Transactions || FSection == TQIFSection::Memorized;
         }
         return false;
     }
@@ -94,46 +94,52 @@ QString QIFDateText(const QString &value)
     return text;
 }
 
-QString QIFDateOrderOf(const QStringList &lines, const QString &aDateFormat)
+TQIFDates QIFDatesOf(const QStringList &lines, const QString &aDateFormat)
 {
+    // The "D" fields of the transaction sections, by line.
+    std::vector<qsizetype> dateLines;
+    TDateLineFinder finder;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (finder.IsDateLine(lines.at(i))) dateLines.push_back(i);
+    const auto textOf = [&](qsizetype line) { return QIFDateText(getQIFValue(lines.at(line)).Value); };
+
     // The orders in the sequence date conversion tries them from aDateFormat.
     const QStringList &formats = TDateHelper::GetDefaultDateFormats();
     const QString named = aDateFormat.isEmpty() ? myShortDateFormat() : aDateFormat;
     qsizetype start = 0;
     for (qsizetype i = 0; i < formats.size(); ++i)
         if (rtl::SameText(formats.at(i), named)) { start = i; break; }
-    std::array<QString, 3> orders;
-    for (size_t k = 0; k < orders.size(); ++k)
-        orders[k] = k == 0 ? aDateFormat : formats.at((start + qsizetype(k)) % formats.size());
+    QStringList orders{aDateFormat};
+    for (qsizetype k = 1; k < formats.size(); ++k) orders << formats.at((start + k) % formats.size());
 
-    std::array<bool, 3> running{true, true, true};
-    size_t inRunning = orders.size();
-    TDateLineFinder finder;
-    QString value;
-    for (const QString &line : lines) {
-        if (!finder.DateOf(line, value)) continue;
-        const QString text = QIFDateText(value);
-        std::array<bool, 3> reads{};
-        bool readByAny = false;
-        for (size_t k = 0; k < orders.size(); ++k) {
-            if (!running[k]) continue;
-            reads[k] = TDateHelper::ReadsInFormat(text, orders[k], 0);
-            readByAny = readByAny || reads[k];
-        }
-        // A date none of the orders still running reads rules them out only
-        // when one of the others does read it.
-        for (size_t k = 0; k < orders.size() && !readByAny; ++k)
-            if (!running[k]) readByAny = TDateHelper::ReadsInFormat(text, orders[k], 0);
-        if (!readByAny) continue;
-        for (size_t k = 0; k < orders.size(); ++k) {
-            if (running[k] && !reads[k]) {
-                running[k] = false;
-                --inRunning;
+    const auto readByAnother = [&](const QString &text, qsizetype order) {
+        rtl::TDateTime date;
+        for (qsizetype k = 0; k < orders.size(); ++k)
+            if (k != order && TDateHelper::ConvertDateInFormat(text, date, orders.at(k), 0)) return true;
+        return false;
+    };
+
+    TQIFDates result;
+    for (qsizetype k = 0; k < orders.size(); ++k) {
+        result.Dates.clear();
+        result.Dates.reserve(dateLines.size());
+        bool readsAll = true;
+        for (const qsizetype line : dateLines) {
+            const QString text = textOf(line);
+            rtl::TDateTime date = 0;
+            if (!TDateHelper::ConvertDateInFormat(text, date, orders.at(k), 0) && readByAnother(text, k)) {
+                readsAll = false;
+                break;
             }
+            result.Dates.push_back({line, date});
         }
-        if (inRunning == 0) return aDateFormat;
+        if (readsAll) {
+            result.Order = orders.at(k);
+            return result;
+        }
     }
-    for (size_t k = 0; k < orders.size(); ++k)
-        if (running[k]) return orders[k];
-    return aDateFormat;
+    result.Dates.clear();
+    result.Dates.shrink_to_fit();
+    result.Order = aDateFormat;
+    return result;
 }

@@ -2,7 +2,6 @@
 #include "qif/qif_reading.h"
 
 #include "model/transaction.h"
-#include "qif/qif_dates.h"
 #include "rules/amount.h"
 #include "rules/date_helper.h"
 
@@ -74,9 +73,19 @@ TQIFReading::FieldHandler TQIFReading::FieldHandlerFor(const QString &tag)
 
 void TQIFReading::SetDateField(const TagValue &tv)
 {
+    // The look at the whole text before its first line read the dates in
+    // the order it chose; the rest are converted here.
+    const std::vector<TQIFDates::TDateLine> &known = FDates.Dates;
+    while (FNextDate < known.size() && known[FNextDate].Line < FLine) ++FNextDate;
     rtl::TDateTime date = 0;
-    if (TDateHelper::ConvertDate(QIFDateText(tv.Value), date, FDateFormat, 0)) FTransaction->SetDate(date);
-    else FTransaction->SetDate(rtl::Today());
+    bool found = false;
+    if (FNextDate < known.size() && known[FNextDate].Line == FLine) {
+        date = known[FNextDate].Date;
+        found = date != 0;
+    } else {
+        found = TDateHelper::ConvertDate(QIFDateText(tv.Value), date, FDates.Order, 0);
+    }
+    FTransaction->SetDate(found ? date : rtl::Today());
 }
 
 void TQIFReading::SetMemoField(const TagValue &tv) { FTransaction->SetMemo(tv.FullValue); }

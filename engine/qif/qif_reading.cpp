@@ -3,7 +3,6 @@
 #include "model/account.h"
 #include "model/category.h"
 #include "model/transaction.h"
-#include "qif/qif_dates.h"
 #include "rtl/text.h"
 
 TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, const TImportItemCallback &view,
@@ -23,10 +22,10 @@ int TQIFReading::Read(const QStringList &lines)
     try {
         // Decided before any record is handed out, so a file is never
         // delivered twice nor in two date orders.
-        FDateFormat = QIFDateOrderOf(lines, FDateFormat);
-        for (const QString &line : lines) {
+        FDates = QIFDatesOf(lines, FDateFormat);
+        for (FLine = 0; FLine < lines.size(); ++FLine) {
             if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
-            HandleLine(getQIFValue(line));
+            HandleLine(getQIFValue(lines.at(FLine)));
         }
         EndPass();
     } catch (...) {

@@ -15,9 +15,11 @@ public:
     static bool ConvertDate(const QString &text, rtl::TDateTime &date, const QString &dateFormat, int defaultYear);
     static bool ConvertDate(const QString &text, rtl::TDateTime &date, int defaultYear);
     static bool IsDate(const QString &text);
-    // True when the date format itself reads the text as ConvertDate would,
-    // without going on to the other formats; the date is dropped.
-    static bool ReadsInFormat(const QString &text, const QString &dateFormat, int defaultYear);
+    // ConvertDate that tries the date format itself only (the list's first
+    // entry when the format is not in the list), without going on to the
+    // other formats.
+    static bool ConvertDateInFormat(const QString &text, rtl::TDateTime &date, const QString &dateFormat,
+                                    int defaultYear);
 
     static void SetPreferredDateFormat(const QString &format);
     static const QStringList &GetDefaultDateFormats();
