@@ -73,11 +73,19 @@ TQIFReading::FieldHandler TQIFReading::FieldHandlerFor(const QString &tag)
 
 void TQIFReading::SetDateField(const TagValue &tv)
 {
-    QString text = tv.Value;
-    text.remove(u' ');
+    // The look at the whole text before its first line read the dates in
+    // the order it chose; the rest are converted here.
+    const std::vector<TQIFDates::TDateLine> &known = FDates.Dates;
+    while (FNextDate < known.size() && known[FNextDate].Line < FLine) ++FNextDate;
     rtl::TDateTime date = 0;
-    if (TDateHelper::ConvertDate(text, date, FDateFormat, 0)) FTransaction->SetDate(date);
-    else FTransaction->SetDate(rtl::Today());
+    bool found = false;
+    if (FNextDate < known.size() && known[FNextDate].Line == FLine) {
+        date = known[FNextDate].Date;
+        found = date != 0;
+    } else {
+        found = TDateHelper::ConvertDate(QIFDateText(tv.Value), date, FDates.Order, 0);
+    }
+    FTransaction->SetDate(found ? date : rtl::Today());
 }
 
 void TQIFReading::SetMemoField(const TagValue &tv) { FTransaction->SetMemo(tv.FullValue); }

@@ -6,14 +6,17 @@
 // Sections: the text starts in the transaction section; "!Type:" headers
 // select a list or an account kind, "!Account" an account list,
 // "!Option:AutoSwitch" and "!Clear:AutoSwitch" switch account lists off.
-// Classes, tags, prices, budgets, investment items and templates are read
-// over. A record that sets no field is dropped; a transaction's balance is
+// Classes, tags, payees, prices, budgets, investment items and templates are
+// read over. A record that sets no field is dropped; a transaction's balance is
 // its account's running total after it, counted from 0.
 //
 // Callbacks: an unassigned LoadCallback means "go on"; an unassigned
 // ViewCallback or ViewMemorizedCallback leaves the transaction with its
 // account; an unassigned ViewCategoryCallback discards the category.
-// ResetCallback is never called: the text is read once.
+// ResetCallback is never called: the text is read once. Its "D" dates are
+// all read in one order, decided by a first look at them before any record
+// is handed out: aDateFormat, or the first order after it, going round, that
+// reads every date by itself (qif/qif_dates.h).
 #include "model/callbacks.h"
 #include "qif/qif_writer.h"
 #include "rules/payee_memo.h"

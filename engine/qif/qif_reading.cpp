@@ -10,7 +10,7 @@ TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, con
                          const TImportMemorizedItemCallback &viewMemorized, const QString &dateFormat,
                          const QString &currency)
     : FFileName(fileName), FLoad(load), FView(view), FViewCategory(viewCategory), FViewMemorized(viewMemorized),
-      FDateFormat(dateFormat), FCurrency(currency)
+      FCurrency(currency), FDateFormat(dateFormat)
 {
 }
 
@@ -20,9 +20,12 @@ int TQIFReading::Read(const QStringList &lines)
 {
     ReportProgress(FLoad, 0, 0);
     try {
-        for (const QString &line : lines) {
+        // Decided before any record is handed out, so a file is never
+        // delivered twice nor in two date orders.
+        FDates = QIFDatesOf(lines, FDateFormat);
+        for (FLine = 0; FLine < lines.size(); ++FLine) {
             if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
-            HandleLine(getQIFValue(line));
+            HandleLine(getQIFValue(lines.at(FLine)));
         }
         EndPass();
     } catch (...) {
@@ -50,36 +53,25 @@ void TQIFReading::HandleLine(const TagValue &tv)
 bool TQIFReading::HandleHeader(const TagValue &tv)
 {
     const QString key = rtl::UpperAscii(tv.SubTag);
-    const QString value = rtl::UpperAscii(tv.Value);
-    if (key == u"OPTION" && value == u"AUTOSWITCH") {
-        FSection = TQIFSection::AccountSwitching;
-        return true;
-    }
-    if (key == u"CLEAR" && value == u"AUTOSWITCH") {
-        FSection = TQIFSection::None;
-        return true;
-    }
-    if (key.isEmpty() && value == u"ACCOUNT") {
+    TQIFSection section;
+    if (!SectionOfHeader(key, rtl::UpperAscii(tv.Value), section)) return false;
+    FSection = section;
+    if (section == TQIFSection::AccountList) {
         CloseAccount();
         OpenAccount(FFileName);
-        FSection = TQIFSection::AccountList;
         return false; // read on as an ordinary line of the account list
     }
-    if (key == u"TYPE") {
-        FSection = SectionOfTypeHeader(value);
-        if (FSection == TQIFSection::Transactions) {
-            if (!FAccount) OpenAccount(FFileName);
-            // The first type named for an account is the one it keeps.
-            if (FAccount->AccountType() == 0) {
-                FAccount->SetAccountRawType(tv.Value);
-                uint8_t code;
-                if (QIFAccountTypeCode(value, code)) FAccount->SetAccountType(code);
-                FAccount->SetAccountName(FAccount->AccountRawType());
-            }
+    if (key == u"TYPE" && section == TQIFSection::Transactions) {
+        if (!FAccount) OpenAccount(FFileName);
+        // The first type named for an account is the one it keeps.
+        if (FAccount->AccountType() == 0) {
+            FAccount->SetAccountRawType(tv.Value);
+            uint8_t code;
+            if (QIFAccountTypeCode(rtl::UpperAscii(tv.Value), code)) FAccount->SetAccountType(code);
+            FAccount->SetAccountName(FAccount->AccountRawType());
         }
-        return true;
     }
-    return false;
+    return true;
 }
 
 void TQIFReading::EndPass()

@@ -11,6 +11,7 @@
 // belongs to its receiver. The pending category is owned here until it is
 // handed out or discarded.
 #include "model/callbacks.h"
+#include "qif/qif_dates.h"
 #include "qif/qif_sections.h"
 #include "qif/tag_value.h"
 
@@ -86,8 +87,8 @@ private:
     const TImportItemCallback &FView;
     const TImportCategoryItemCallback &FViewCategory;
     const TImportMemorizedItemCallback &FViewMemorized;
-    const QString FDateFormat;
     const QString FCurrency;
+    const QString FDateFormat;
 
     // state of the reading
     TQIFSection FSection = TQIFSection::Transactions;
@@ -101,4 +102,10 @@ private:
     QString FSecurityType;
     int FTransactionCount = 0;
     int FCategoryCount = 0;
+    qsizetype FLine = 0; // index of the line being read
+    // The order of every "D" date of the text and the dates it read, taken
+    // before the first line (qif/qif_dates.h); FNextDate is the first of
+    // them not yet used.
+    TQIFDates FDates;
+    size_t FNextDate = 0;
 };

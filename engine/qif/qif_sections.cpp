@@ -13,7 +13,7 @@ constexpr SectionName ListSections[] = {
     {u"CLASS", TQIFSection::Classes},        {u"TAG", TQIFSection::Tags},
     {u"PRICES", TQIFSection::Prices},        {u"BUDGET", TQIFSection::Budget},
     {u"INVITEM", TQIFSection::InvestmentItems}, {u"TEMPLATE", TQIFSection::Templates},
-    {u"SECURITY", TQIFSection::Securities},
+    {u"SECURITY", TQIFSection::Securities},  {u"PAYEE", TQIFSection::Payees},
 };
 
 struct AccountTypeName {
@@ -31,6 +31,16 @@ TQIFSection SectionOfTypeHeader(const QString &upperValue)
     for (const SectionName &s : ListSections)
         if (s.name == upperValue) return s.section;
     return TQIFSection::Transactions;
+}
+
+bool SectionOfHeader(const QString &upperKey, const QString &upperValue, TQIFSection &section)
+{
+    if (upperKey == u"OPTION" && upperValue == u"AUTOSWITCH") section = TQIFSection::AccountSwitching;
+    else if (upperKey == u"CLEAR" && upperValue == u"AUTOSWITCH") section = TQIFSection::None;
+    else if (upperKey.isEmpty() && upperValue == u"ACCOUNT") section = TQIFSection::AccountList;
+    else if (upperKey == u"TYPE") section = SectionOfTypeHeader(upperValue);
+    else return false;
+    return true;
 }
 
 bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code)

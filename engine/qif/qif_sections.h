@@ -17,11 +17,17 @@ enum class TQIFSection : uint8_t {
     Templates = 10,
     AccountSwitching = 11, // "!Option:AutoSwitch"
     Securities = 12,       // "!Type:Security"
+    Payees = 13,           // "!Type:Payee": a payee list, read over
 };
 
 // The section a "!Type:" header selects, from its ASCII-upper-cased value;
 // Transactions for any value that names no list.
 TQIFSection SectionOfTypeHeader(const QString &upperValue);
+
+// The section a header line selects, from its ASCII-upper-cased key and
+// value: "!Option:AutoSwitch", "!Clear:AutoSwitch", "!Account" and every
+// "!Type:" header. False for any other header, which is then an ordinary line.
+bool SectionOfHeader(const QString &upperKey, const QString &upperValue, TQIFSection &section);
 
 // The account type code an ASCII-upper-cased header value or account-list
 // type names ("BANK" 1, "CCARD" 2, "CASH" 3, "INVST" 4, "OTH A" 5, "OTH L" 6);

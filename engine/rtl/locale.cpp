@@ -13,6 +13,14 @@ TFormatSettings &Snapshot()
     static TFormatSettings settings = DefaultFormatSettings();
     return settings;
 }
+// Qt's C-locale data writes "d MMM yyyy", day first; the system itself
+// writes its short date month first under C and POSIX (and with no locale
+// set at all, which Qt also reports as C), and so do we.
+QString ShortDateFormatOf(const QLocale &loc)
+{
+    if (loc.language() == QLocale::C) return QStringLiteral("MM/dd/yy");
+    return loc.dateFormat(QLocale::ShortFormat);
+}
 } // namespace
 
 TFormatSettings DefaultFormatSettings()
@@ -38,7 +46,7 @@ TFormatSettings FormatSettingsOf(const QLocale &loc)
     if (dec.size() == 1) s.DecimalSeparator = dec.at(0);
     const QString group = loc.groupSeparator();
     if (group.size() == 1) s.ThousandSeparator = group.at(0);
-    s.ShortDateFormat = loc.dateFormat(QLocale::ShortFormat);
+    s.ShortDateFormat = ShortDateFormatOf(loc);
     s.DateSeparator = DateSeparatorOf(s.ShortDateFormat);
     for (int m = 1; m <= 12; ++m) {
         s.ShortMonthNames[m - 1] = loc.monthName(m, QLocale::ShortFormat);

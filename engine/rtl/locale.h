@@ -30,6 +30,8 @@ struct TFormatSettings {
 // "M/d/yyyy", English month names and the current year of the clock.
 TFormatSettings DefaultFormatSettings();
 // The settings of a locale: its separators, short date format and month names.
+// The C locale (C, C.UTF-8, POSIX, or none set) has the POSIX short date
+// "MM/dd/yy", month first.
 TFormatSettings FormatSettingsOf(const QLocale &locale);
 // The machine's settings through QLocale::system().
 TFormatSettings SystemFormatSettings();

@@ -294,21 +294,25 @@ bool ToDateParts(const QString &text, const QString &dateFormat, int defaultYear
 
 } // namespace
 
-bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, const QString &dateFormat, int defaultYear)
+namespace {
+// ConvertDate's search: the formats of the list from the named one on, going
+// round, at most `tries` of them.
+bool ConvertFrom(const QString &text, rtl::TDateTime &date, const QString &dateFormat, int defaultYear,
+                 qsizetype tries)
 {
     date = 0;
-    if (defaultYear == 0) defaultYear = DefaultYear;
+    if (defaultYear == 0) defaultYear = TDateHelper::DefaultYear;
     const QString format = dateFormat.isEmpty() ? myShortDateFormat() : dateFormat;
 
     QStringList parts;
     if (!ToDateParts(text, format, defaultYear, parts)) return false;
 
     // Begin with the named format and go on round the list until one reads.
-    const QStringList &formats = GetDefaultDateFormats();
+    const QStringList &formats = TDateHelper::GetDefaultDateFormats();
     qsizetype start = 0;
     for (qsizetype i = 0; i < formats.size(); ++i)
         if (rtl::SameText(formats.at(i), format)) { start = i; break; }
-    for (qsizetype k = 0; k < formats.size(); ++k) {
+    for (qsizetype k = 0; k < formats.size() && k < tries; ++k) {
         rtl::TDateTime found = 0;
         if (!TryFormat(parts, formats.at((start + k) % formats.size()), found)) continue;
         // A date found lies at 13:00 of its day.
@@ -316,6 +320,18 @@ bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, const Q
         return true;
     }
     return false;
+}
+} // namespace
+
+bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, const QString &dateFormat, int defaultYear)
+{
+    return ConvertFrom(text, date, dateFormat, defaultYear, GetDefaultDateFormats().size());
+}
+
+bool TDateHelper::ConvertDateInFormat(const QString &text, rtl::TDateTime &date, const QString &dateFormat,
+                                      int defaultYear)
+{
+    return ConvertFrom(text, date, dateFormat, defaultYear, 1);
 }
 
 bool TDateHelper::ConvertDate(const QString &text, rtl::TDateTime &date, int defaultYear)

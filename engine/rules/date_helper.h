@@ -15,6 +15,11 @@ public:
     static bool ConvertDate(const QString &text, rtl::TDateTime &date, const QString &dateFormat, int defaultYear);
     static bool ConvertDate(const QString &text, rtl::TDateTime &date, int defaultYear);
     static bool IsDate(const QString &text);
+    // ConvertDate that tries the date format itself only (the list's first
+    // entry when the format is not in the list), without going on to the
+    // other formats.
+    static bool ConvertDateInFormat(const QString &text, rtl::TDateTime &date, const QString &dateFormat,
+                                    int defaultYear);
 
     static void SetPreferredDateFormat(const QString &format);
     static const QStringList &GetDefaultDateFormats();

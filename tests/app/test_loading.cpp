@@ -263,21 +263,43 @@ private slots:
         QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({note})});
     }
 
+    // The box names the order a file is read in first; a file whose dates
+    // that order cannot all read is read in the next order that can, as a
+    // whole, while the box keeps its choice.
     void qifDateOrderComesFromTheOptionBox_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("date");
-        QTest::newRow("M/D/Y") << 0 << "2024-03-04";
-        QTest::newRow("D/M/Y") << 1 << "2024-04-03";
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("M/D/Y") << 0 << "five.qif"
+                               << QStringList{"2024-03-04", "2024-03-05", "2024-03-09", "2024-03-15", "2024-03-28"};
+        QTest::newRow("D/M/Y, dates that read either way") << 1 << "ambiguous-dates.qif"
+                                                           << QStringList{"2024-04-03", "2024-06-05"};
+        QTest::newRow("D/M/Y, later days past 12: month first throughout")
+            << 1 << "five.qif" << QStringList{"2024-03-04", "2024-03-05", "2024-03-09", "2024-03-15", "2024-03-28"};
     }
     void qifDateOrderComesFromTheOptionBox()
     {
         QFETCH(int, index);
-        QFETCH(QString, date);
+        QFETCH(QString, file);
+        QFETCH(QStringList, dates);
         WindowUnderTest w;
         w.Window->cbQIFDateFormat->setCurrentIndex(index);
-        w.Browse({Loading(QStringLiteral("five.qif"))});
-        QCOMPARE(w.Cell(0, QStringLiteral("Date")), date);
+        w.Browse({Loading(file)});
+        QCOMPARE(Column(w, QStringLiteral("Date")), dates);
+        QCOMPARE(w.Window->cbQIFDateFormat->currentIndex(), index);
+    }
+
+    void oneFilesDateOrderLeavesTheOtherFilesAlone()
+    {
+        WindowUnderTest w;
+        w.Window->cbQIFDateFormat->setCurrentIndex(1);
+        w.Browse({Loading(QStringLiteral("ambiguous-dates.qif")), Loading(QStringLiteral("five.qif")),
+                  Loading(QStringLiteral("ambiguous-dates.qif"))});
+        QCOMPARE(Column(w, QStringLiteral("Date")),
+                 (QStringList{"2024-04-03", "2024-06-05", "2024-03-04", "2024-03-05", "2024-03-09", "2024-03-15",
+                              "2024-03-28", "2024-04-03", "2024-06-05"}));
+        QCOMPARE(w.Window->cbQIFDateFormat->currentIndex(), 1);
     }
 
     void categoryListIsDiscarded()

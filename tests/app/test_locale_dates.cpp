@@ -1,9 +1,12 @@
 // Dates under real locales, whose short date formats carry blanks, quoted
 // text and month names: the settings store writes a date as the locale writes
 // it and reads it back, the report header shows today's date the same way,
-// and the preferred date order follows the locale's first letter.
+// the preferred date order follows the locale's first letter, and so does
+// the order a QIF file of dates that read either way is read in.
 #include "clock_scope.h"
+#include "delivery_log.h"
 #include "platform/storage.h"
+#include "reader/parser_helper.h"
 #include "report_fixture.h"
 #include "rules/date_helper.h"
 
@@ -27,41 +30,64 @@ class TestLocaleDates : public QObject {
     Q_OBJECT
 private slots:
     // Qt's own locale data, so the machine's installed locales do not matter.
-    // The date is 5 March 2024; today is 12 December 2026.
+    // The date is 5 March 2024; today is 12 December 2026. The pattern is
+    // Qt's own short date pattern of the locale, except under C, where the
+    // system's month-first POSIX pattern stands in for Qt's "d MMM yyyy".
     void locales_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("preferred");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("header");
-        QTest::newRow("C: blanks and a month name") << "C" << "5 Mar 2024" << "d MMM yyyy" << "d/m/y" << "12 Dec 2026";
-        QTest::newRow("en_US") << "en_US" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26";
-        QTest::newRow("en_GB") << "en_GB" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y" << "12/12/2026";
-        QTest::newRow("de_DE") << "de_DE" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26";
-        QTest::newRow("fr_FR") << "fr_FR" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y" << "12/12/2026";
-        QTest::newRow("sk_SK: blanks after the dots") << "sk_SK" << "5. 3. 2024" << "d. M. yyyy" << "d/m/y"
-                                                       << "12. 12. 2026";
-        QTest::newRow("bg_BG: quoted year mark") << "bg_BG" << QStringLiteral(u"5.03.24 \u0433.")
+        // The third date of the bank fixture, "D03/09/2024", read in the
+        // QIF date order the window offers first when none is stored.
+        QTest::addColumn<QString>("qif");
+        QTest::newRow("C: month first, as the system writes it") << "C" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy"
+                                                                  << "m/d/y" << "12/12/26" << "2024-03-09";
+        QTest::newRow("POSIX is C") << "POSIX" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y" << "12/12/26"
+                                    << "2024-03-09";
+        QTest::newRow("C.UTF-8 is C") << "C.UTF-8" << "MM/dd/yy" << "03/05/24" << "MM/dd/yy" << "m/d/y"
+                                      << "12/12/26" << "2024-03-09";
+        QTest::newRow("en_US") << "en_US" << "M/d/yy" << "3/5/24" << "M/d/yy" << "m/d/y" << "12/12/26"
+                               << "2024-03-09";
+        QTest::newRow("en_GB") << "en_GB" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
+                               << "12/12/2026" << "2024-09-03";
+        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yy" << "05.03.24" << "dd.MM.yy" << "d/m/y" << "12.12.26"
+                               << "2024-09-03";
+        QTest::newRow("fr_FR") << "fr_FR" << "dd/MM/yyyy" << "05/03/2024" << "dd/MM/yyyy" << "d/m/y"
+                               << "12/12/2026" << "2024-09-03";
+        QTest::newRow("sk_SK: blanks after the dots") << "sk_SK" << "d. M. yyyy" << "5. 3. 2024" << "d. M. yyyy"
+                                                       << "d/m/y" << "12. 12. 2026" << "2024-09-03";
+        QTest::newRow("bg_BG: quoted year mark") << "bg_BG" << QStringLiteral(u"d.MM.yy '\u0433'.")
+                                                 << QStringLiteral(u"5.03.24 \u0433.")
                                                  << QStringLiteral(u"d.MM.yy '\u0433'.") << "d/m/y"
-                                                 << QStringLiteral(u"12.12.26 \u0433.");
-        QTest::newRow("hu_HU: year first with blanks") << "hu_HU" << "2024. 03. 05." << "M/D/Y" << "m/d/y"
-                                                       << "2026. 12. 12.";
+                                                 << QStringLiteral(u"12.12.26 \u0433.") << "2024-09-03";
+        QTest::newRow("hu_HU: year first with blanks") << "hu_HU" << "yyyy. MM. dd." << "2024. 03. 05." << "M/D/Y"
+                                                       << "m/d/y" << "2026. 12. 12." << "2024-03-09";
     }
     void locales()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, pattern);
         QFETCH(QString, stored);
         QFETCH(QString, preferred);
         QFETCH(QString, order);
         QFETCH(QString, header);
+        QFETCH(QString, qif);
         const QLocale qt(locale);
-        // The texts above are the locale's own way of writing these dates.
-        QCOMPARE(qt.toString(QDate(2024, 3, 5), QLocale::ShortFormat), stored);
-        QCOMPARE(qt.toString(QDate(2026, 12, 12), QLocale::ShortFormat), header);
+        // Every locale but C keeps its own pattern, so the texts above are
+        // the locale's own way of writing these dates.
+        if (qt.language() != QLocale::C) {
+            QCOMPARE(qt.dateFormat(QLocale::ShortFormat), pattern);
+            QCOMPARE(qt.toString(QDate(2024, 3, 5), QLocale::ShortFormat), stored);
+        }
+        QCOMPARE(qt.toString(QDate(2024, 3, 5), pattern), stored);
+        QCOMPARE(qt.toString(QDate(2026, 12, 12), pattern), header);
 
         LocaleScope scope(LocaleScope::SettingsOf(locale, 2026));
-        QCOMPARE(rtl::FormatSettings().ShortDateFormat, qt.dateFormat(QLocale::ShortFormat));
+        QCOMPARE(rtl::FormatSettings().ShortDateFormat, pattern);
         TransactionSet set; // starts the engine's modules under this locale
         set.AddMany(1);
 
@@ -79,6 +105,18 @@ private slots:
         TStorage reopened;
         reopened.AssignFile(path);
         QCOMPARE(reopened.ReadDate("d", -1), rtl::EncodeDate(2024, 3, 5));
+
+        {
+            bool ok = false;
+            const QStringList lines = ReadStatementLines(FixturePath("qif/bank.qif"), &ok);
+            QVERIFY(ok);
+            DeliveryLog log;
+            const QString order = TDateHelper::GetDateFormatByIndex(TDateHelper::GetDateFormatIndex(QString()));
+            QCOMPARE(TParserHelper::GetImportTransactions(lines, "bank.qif", order, log.Load(), log.Items(), {}, {},
+                                                          {}, QString()),
+                     3);
+            QCOMPARE(rtl::ToQDate(log.transactions.at(2)->Date()).toString(Qt::ISODate), qif);
+        }
 
         ClockScope clock(DateTimeOf(2026, 12, 12, 9, 30), 0);
         const TPreparedReport report = PrintedReport(set);

@@ -138,20 +138,26 @@ private slots:
     }
 
     // The short date format's blanks, month names and quoted text reach the
-    // paper as the locale writes them.
+    // paper as the locale writes them; a pattern, when given, stands in for
+    // the locale's own.
     void headerDateAsTheLocaleWritesIt_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("header");
-        QTest::newRow("C") << "C" << "Transactions 12 Dec 2026";
-        QTest::newRow("sk_SK") << "sk_SK" << "Transactions 12. 12. 2026";
-        QTest::newRow("bg_BG") << "bg_BG" << QStringLiteral(u"Transactions 12.12.26 \u0433.");
+        QTest::newRow("C: month first") << "C" << "" << "Transactions 12/12/26";
+        QTest::newRow("month name between blanks") << "C" << "d MMM yyyy" << "Transactions 12 Dec 2026";
+        QTest::newRow("sk_SK") << "sk_SK" << "" << "Transactions 12. 12. 2026";
+        QTest::newRow("bg_BG") << "bg_BG" << "" << QStringLiteral(u"Transactions 12.12.26 \u0433.");
     }
     void headerDateAsTheLocaleWritesIt()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, pattern);
         QFETCH(QString, header);
-        LocaleScope scope(LocaleScope::SettingsOf(locale, 2026));
+        rtl::TFormatSettings settings = LocaleScope::SettingsOf(locale, 2026);
+        if (!pattern.isEmpty()) settings.ShortDateFormat = pattern;
+        LocaleScope scope(settings);
         ClockScope clock(DateTimeOf(2026, 12, 12, 9, 30), 0);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

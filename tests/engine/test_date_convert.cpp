@@ -218,6 +218,38 @@ private slots:
         QCOMPARE(TDateHelper::IsDate(text), isDate);
     }
 
+    // A format reads a text by itself only where ConvertDate would stop at
+    // it: the other formats are not tried.
+    void convertInFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("defaultYear");
+        QTest::addColumn<QDate>("date"); // invalid: not read
+        QTest::newRow("month first") << "01/15/2020" << "m/d/y" << 0 << QDate(2020, 1, 15);
+        QTest::newRow("day first refuses month 15") << "01/15/2020" << "d/m/y" << 0 << QDate();
+        QTest::newRow("year first refuses a four-digit day") << "01/15/2020" << "y/m/d" << 0 << QDate();
+        QTest::newRow("letter case of the format ignored") << "15/01/2020" << "D/M/Y" << 0 << QDate(2020, 1, 15);
+        QTest::newRow("year first") << "2020-01-15" << "y/m/d" << 0 << QDate(2020, 1, 15);
+        QTest::newRow("year first refused by month first") << "2020-01-15" << "m/d/y" << 0 << QDate();
+        QTest::newRow("day and month with the default year") << "12/05" << "d/m/y" << 0 << QDate(2026, 5, 12);
+        QTest::newRow("day and month without a default year") << "12/05" << "d/m/y" << -1 << QDate();
+        QTest::newRow("format outside the list is the first entry")
+            << "01/15/2020" << "dd.MM.yyyy" << 0 << QDate(2020, 1, 15);
+        QTest::newRow("no date at all") << "soon" << "m/d/y" << 0 << QDate();
+    }
+    void convertInFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(int, defaultYear);
+        QFETCH(QDate, date);
+        DateRulesScope scope(u'.');
+        rtl::TDateTime got = -1;
+        QCOMPARE(TDateHelper::ConvertDateInFormat(text, got, format, defaultYear), date.isValid());
+        QCOMPARE(got, date.isValid() ? At13(date.year(), date.month(), date.day()) : 0.0);
+    }
+
     void hostileTextStaysLinear()
     {
         DateRulesScope scope(u'.');

@@ -95,6 +95,18 @@ private slots:
             << "row=1 date=2024-08-01 in=0.00 out=9.99 bal=-9.99 payee=No Header Shop\n"
                "row=2 date=2024-08-02 in=9.99 out=0.00 bal=0.00 payee=Refund"
             << "//0/no-header.qif USD";
+        QTest::newRow("payee list is no transaction") << "payee-list.qif" << 1
+            << "row=1 date=2024-04-02 in=0.00 out=25.40 bal=-25.40 payee=Safeway cat=Groceries"
+            << "Bank/Bank/1/payee-list.qif USD";
+        QTest::newRow("three-digit years counted from 1900") << "three-digit-years.qif" << 3
+            << "row=1 date=1999-03-25 in=0.00 out=99.99 bal=-99.99 payee=Share Withdrawal\n"
+               "row=2 date=2000-01-02 in=0.00 out=10.00 bal=-109.99 payee=New Year\n"
+               "row=3 date=1999-03-24 in=0.00 out=5.00 bal=-114.99 payee=Point of Sale Transaction"
+            << "Bank/Bank/1/three-digit-years.qif USD";
+        QTest::newRow("apostrophes as every date separator") << "apostrophe-dates.qif" << 2
+            << "row=1 date=2024-01-02 in=10.00 out=0.00 bal=10.00 payee=Date format test\n"
+               "row=2 date=2024-02-15 in=0.00 out=4.00 bal=6.00 payee=Second record"
+            << "Bank/Bank/1/apostrophe-dates.qif USD";
     }
     void files()
     {

@@ -1,0 +1,41 @@
+#pragma once
+// The "D" fields of a QIF text: the text that date conversion is given, and
+// the one date order a whole text is read in.
+#include "rtl/datetime.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The value of a "D" line as date conversion gets it: without blanks, with
+// two quirks of exporters mended. Digits joined by apostrophes alone
+// ("2024'01'02") are joined by "/" instead. A three-digit year after the day
+// and month is a count of years since 1900, as some exporters write it
+// ("03/25/099" is 1999, "1/2/124" 2024); it is written out in full, and text
+// such an exporter runs on after the year is dropped. Any other text is only
+// stripped of its blanks.
+QString QIFDateText(const QString &value);
+
+// The date order the "D" dates of a QIF text are read in, so that one file
+// never mixes orders: of aDateFormat and then the orders after it in the
+// list of date formats, going round, the first that reads every date of the
+// transaction and memorized sections by itself, without going on to another
+// order. A date that no order reads leaves the choice to the others. When no
+// order reads them all, aDateFormat.
+//
+// The dates the chosen order read come with it, so a reading converts each
+// date once: for each "D" field, its line's index in the text and its date,
+// 0 where no order reads it (no date text converts to 0). They are left out
+// when no order reads them all: each date is then converted as it is read.
+// Work: one pass over the lines, and one more over the "D" fields for each
+// order ruled out.
+struct TQIFDates {
+    struct TDateLine {
+        qsizetype Line;
+        rtl::TDateTime Date;
+    };
+    QString Order;
+    std::vector<TDateLine> Dates;
+};
+
+TQIFDates QIFDatesOf(const QStringList &lines, const QString &aDateFormat);

@@ -1,0 +1,164 @@
+// The dates of a QIF text: one order for every "D" date of a file, decided
+// before any record is handed out, and the date texts of exporters that
+// date conversion alone does not read.
+#include "delivery_log.h"
+#include "engine_scope.h"
+#include "qif/qif_dates.h"
+#include "qif/qif_parser.h"
+#include "reader/parser_helper.h"
+#include "rules/date_helper.h"
+
+#include <QtTest>
+
+namespace {
+QStringList DatesOf(const std::vector<std::unique_ptr<TParsedTransaction>> &list)
+{
+    QStringList dates;
+    for (const auto &t : list) dates << rtl::ToQDate(t->Date()).toString(Qt::ISODate);
+    return dates;
+}
+} // namespace
+
+class TestQifDates : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EngineTestScope> FScope;
+    std::unique_ptr<DeliveryLog> FLog;
+
+    int Read(const QStringList &lines, const QString &order, int *resets = nullptr)
+    {
+        return TQIFParser::ParseStrings(lines, QStringLiteral("test.qif"), FLog->Load(), FLog->Items(),
+                                        FLog->Categories(), FLog->Memorized(),
+                                        [resets] {
+                                            if (resets) ++*resets;
+                                        },
+                                        order, QString());
+    }
+
+private slots:
+    void init()
+    {
+        FScope = std::make_unique<EngineTestScope>(u'.', 2024);
+        FLog = std::make_unique<DeliveryLog>();
+    }
+    void cleanup()
+    {
+        FLog.reset();
+        FScope.reset();
+    }
+
+    // The "D" values of each row go into records of their own; the dates come
+    // back in file order. Today is whatever the clock says: unreadable dates
+    // are not compared.
+    void oneOrderPerFile_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("dates");
+        QTest::newRow("dates that read either way follow the chosen order")
+            << QStringList{"D03/04/2024", "D05/06/2024"} << "d/m/y" << "2024-04-03 2024-06-05";
+        QTest::newRow("the same dates month first") << QStringList{"D03/04/2024", "D05/06/2024"} << "m/d/y"
+                                                    << "2024-03-04 2024-05-06";
+        QTest::newRow("a later day past 12 makes the whole file month first")
+            << QStringList{"D01/03/95", "D01/05/95", "D01/17/95"} << "d/m/y" << "1995-01-03 1995-01-05 1995-01-17";
+        QTest::newRow("a later month past 12 makes the whole file day first")
+            << QStringList{"D03/04/2024", "D25/12/2024"} << "m/d/y" << "2024-04-03 2024-12-25";
+        QTest::newRow("year first files under a month-first choice")
+            << QStringList{"D2023-01-02", "D2023-02-03"} << "m/d/y" << "2023-01-02 2023-02-03";
+        QTest::newRow("going round from year first: month first comes next")
+            << QStringList{"D03/04/2024", "D05/06/2024"} << "y/m/d" << "2024-03-04 2024-05-06";
+        QTest::newRow("no order reads them all: the chosen one, each date falling back")
+            << QStringList{"D13/01/2024", "D01/25/2024", "D01/02/2024"} << "m/d/y"
+            << "2024-01-13 2024-01-25 2024-01-02";
+        QTest::newRow("a date no order reads leaves the choice to the others")
+            << QStringList{"D03/04/2024", "D03/15/2024", "D13/13/2024"} << "d/m/y"
+            << "2024-03-04 2024-03-15 today";
+        QTest::newRow("memorized dates count too")
+            << QStringList{"!Type:Bank", "D03/04/2024", "!Type:Memorized", "D03/15/2024"} << "d/m/y"
+            << "2024-03-04";
+        QTest::newRow("a category description is no date")
+            << QStringList{"!Type:Cat", "NFood", "D31/12/2024", "^", "!Type:Bank", "D03/04/2024"} << "m/d/y"
+            << "2024-03-04";
+        QTest::newRow("an account list description is no date")
+            << QStringList{"!Account", "NChecking", "D31/12/2024", "TBank", "^", "!Type:Bank", "D03/04/2024"}
+            << "m/d/y" << "2024-03-04";
+        QTest::newRow("price lists are read over")
+            << QStringList{"!Type:Bank", "D02/03/2024", "^", "!Type:Prices", "D2024/13/01", "^"} << "m/d/y"
+            << "2024-02-03";
+        QTest::newRow("date between double quotes")
+            << QStringList{"\"D03/04/2024\"", "\"D03/15/2024\""} << "d/m/y" << "2024-03-04 2024-03-15";
+    }
+    void oneOrderPerFile()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, order);
+        QFETCH(QString, dates);
+        // Each date line opens a record of its own.
+        QStringList records;
+        for (const QString &line : lines) {
+            records << line;
+            if (line.startsWith(u'D') || line.startsWith(QStringLiteral("\"D"))) records << QStringLiteral("^");
+        }
+        int resets = 0;
+        Read(records, order, &resets);
+        QStringList got = DatesOf(FLog->transactions);
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        for (QString &d : got)
+            if (d == today) d = QStringLiteral("today");
+        QCOMPARE(got.join(u' '), dates);
+        // Nothing is read twice: the caller is never asked to start again.
+        QCOMPARE(resets, 0);
+    }
+
+    void gnucashFrenchExampleReadsMonthFirstUnderADayFirstLocale()
+    {
+        // A day-first machine offers D/M/Y first; the file writes 01/17/95.
+        LocaleScope locale(LocaleScope::SettingsOf(QStringLiteral("fr_FR"), 2024));
+        EngineScope engine;
+        DeliveryLog log;
+        const QString order = TDateHelper::GetDateFormatByIndex(TDateHelper::GetDateFormatIndex(QString()));
+        QCOMPARE(order, QString("d/m/y"));
+        bool ok = false;
+        const QString path = CorpusPath(QStringLiteral("gnucash/doc/examples/Money95bank_fr.qif"));
+        const QStringList lines = ReadStatementLines(path, &ok);
+        QVERIFY2(ok, qPrintable(path));
+        QCOMPARE(TParserHelper::GetImportTransactions(lines, path, order, log.Load(), log.Items(), {}, {}, {}, ""),
+                 143);
+        const QStringList dates = DatesOf(log.transactions);
+        QCOMPARE(dates.size(), 143);
+        QCOMPARE(dates.first(), QString("1995-01-01"));
+        QCOMPARE(dates.at(2), QString("1995-01-03")); // D01/03/95
+        QCOMPARE(dates.last(), QString("1995-12-31"));
+        // The file is in date order, so the grid never jumps back in time.
+        for (qsizetype i = 1; i < dates.size(); ++i)
+            QVERIFY2(dates.at(i - 1) <= dates.at(i), qPrintable(dates.at(i - 1) + " > " + dates.at(i)));
+    }
+
+    void dateTexts_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks removed") << " 1/ 5'20" << "1/5'20";
+        QTest::newRow("apostrophes as every separator") << "2024'01'02" << "2024/01/02";
+        QTest::newRow("apostrophes with blanks") << "2024' 01' 02" << "2024/01/02";
+        QTest::newRow("one apostrophe is left to date conversion") << "6/ 1' 0" << "6/1'0";
+        QTest::newRow("apostrophes around text are left alone") << "Jan'02'2024" << "Jan'02'2024";
+        QTest::newRow("three-digit year counted from 1900") << "03/25/099" << "03/25/1999";
+        QTest::newRow("three-digit year past 1999") << "1/2/124" << "1/2/2024";
+        QTest::newRow("three-digit year with apostrophes") << "12'31'100" << "12/31/2000";
+        QTest::newRow("text run on after a three-digit year") << "03/24/099Point of Sale Transaction"
+                                                              << "03/24/1999";
+        QTest::newRow("four-digit year untouched") << "03/25/1999" << "03/25/1999";
+        QTest::newRow("text after a four-digit year untouched") << "03/25/1999Shop" << "03/25/1999Shop";
+        QTest::newRow("year-first with a three-digit day untouched") << "2024/01/123" << "2024/01/123";
+        QTest::newRow("unreadable text untouched") << "soon" << "soon";
+    }
+    void dateTexts()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QCOMPARE(QIFDateText(value), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQifDates)
+#include "test_qif_dates.moc"
