@@ -2,6 +2,7 @@
 
 #include "report/dataset.h"
 #include "report/error.h"
+#include "report/compensated_sum.h"
 #include "report/measure.h"
 #include "rtl/text.h"
 
@@ -65,6 +66,7 @@ private:
     TPreparedReport FOut;
     std::vector<std::pair<int, int>> FSumKeys;
     std::vector<double> FSums;
+    std::vector<TCompensatedSum> FSummed; // FSums as they are added up
     TEvalContext FCtx;
     std::vector<DeferredText> FDeferred;
     std::vector<int> FPageRows; // the row each page started with
@@ -213,6 +215,7 @@ TPreparedReport Engine::Run()
     FFooter = Compile(TBandType::Footer);
     FPageFooter = Compile(TBandType::PageFooter);
     FSums.assign(FSumKeys.size(), 0.0);
+    FSummed.assign(FSumKeys.size(), TCompensatedSum());
 
     const TReportDataset *data = nullptr;
     if (FData.Band) {
@@ -244,8 +247,10 @@ TPreparedReport Engine::Run()
         for (int row = 0; row < rows; ++row) {
             FCtx.Row = row;
             ++FCtx.Count;
-            for (size_t s = 0; s < FSumKeys.size(); ++s)
-                FSums[s] += FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second);
+            for (size_t s = 0; s < FSumKeys.size(); ++s) {
+                FSummed[s].Add(FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second));
+                FSums[s] = FSummed[s].Value();
+            }
             const double h = Lay(FData, laid);
             PlaceRow(FData, h, laid, row);
         }

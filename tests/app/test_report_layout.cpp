@@ -6,6 +6,7 @@
 #include "report/resource.h"
 #include "report_fixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <algorithm>
 
@@ -262,6 +263,60 @@ private slots:
         QVERIFY(payee);
         QCOMPARE(payee->Text.split(u'\n').join(u' '), s.payee + u' ' + s.memo);
         QVERIFY(payee->Rect.height() > 5.0);
+    }
+
+    // Everyday deposits with two decimals: the In total is their decimal sum
+    // and agrees with the last balance, where plain adding of the doubles
+    // shows digits of rounding noise ("4882340.96000001").
+    void totalsAreDecimalSums_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QChar>("decimal");
+        for (quint32 seed : {3u, 7u, 11u, 2024u}) {
+            QTest::addRow("2,000 deposits, seed %u", seed) << seed << QChar('.');
+            QTest::addRow("2,000 deposits, seed %u, decimal comma", seed) << seed << QChar(',');
+        }
+    }
+    void totalsAreDecimalSums()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QChar, decimal);
+        const QChar thousands = decimal == u'.' ? QChar(u',') : QChar(u'.');
+        LocaleScope locale(Separators(decimal, thousands));
+        QRandomGenerator rng(seed);
+        TransactionSet set;
+        qint64 cents = 0;
+        double plain = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const qint64 amount = rng.bounded(1, 500001); // 0.01 to 5,000.00
+            cents += amount;
+            TxSpec s;
+            s.payee = QStringLiteral("Deposit %1").arg(i + 1);
+            s.in = double(amount) / 100;
+            s.balance = double(cents) / 100;
+            plain += s.in;
+            set.Add(s);
+        }
+        const QString whole = QString::number(cents / 100);
+        QString fraction = QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
+        const QString balance = whole + decimal + fraction;
+        while (fraction.endsWith(u'0')) fraction.chop(1);
+        const QString total = fraction.isEmpty() ? whole : whole + decimal + fraction;
+        if (seed == 3u) // this generator shows the fault plain adding has
+            QVERIFY(report::FormatPlainNumber(plain, rtl::FormatSettings()) != total);
+
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedPage &last = r.Pages.back();
+        QVERIFY2(FindText(r, r.PageCount() - 1, "2000 transaction(s)"), "totals on the last page");
+        // The In total, and the balance cell of the last row.
+        const TPreparedText *inTotal = nullptr, *lastBalance = nullptr;
+        for (const TPreparedText &t : last.Items) {
+            if (qAbs(t.Rect.left() - 128.4) < 1e-9) inTotal = &t;
+            if (qAbs(t.Rect.left() - 180.0) < 1e-9 && t.Text != u"Balance") lastBalance = &t;
+        }
+        QVERIFY(inTotal && lastBalance);
+        QCOMPARE(inTotal->Text, total);
+        QCOMPARE(QString(lastBalance->Text).remove(thousands), balance);
     }
 
     void linesBelowTheBoxAreLeftOut()
