@@ -150,7 +150,7 @@ TPreparedText Engine::Item(const CompiledObject &co, double top, double height, 
     const TReportObject &o = *co.Object;
     TPreparedText t;
     t.Rect = QRectF(FTemplate.Page.LeftMargin + o.Left, top, o.Width, height);
-    t.LineShift = Drop(co, text.FontIndex);
+    t.LineShift = float(Drop(co, text.FontIndex));
     t.Text = LinesWithin(text.Lines, text.FontIndex, height - t.LineShift);
     t.FontIndex = text.FontIndex;
     t.Align = o.HAlign;

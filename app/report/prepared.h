@@ -22,7 +22,10 @@ struct TPreparedText {
     QRectF Rect;  // mm: the cell's box; nothing is drawn outside it
     QString Text; // lines joined by "\n"
     int FontIndex = 0;
-    double LineShift = 0; // mm: lines start this much lower (a text drawn smaller keeps its object's baseline)
+    // mm: the lines start this much lower, so a text drawn smaller keeps its
+    // object's baseline (a float: it fits beside FontIndex, and a page holds
+    // thousands of texts)
+    float LineShift = 0;
     THAlign Align = THAlign::Left;
     bool FrameTop = false;
     bool FrameBottom = false;

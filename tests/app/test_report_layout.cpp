@@ -254,7 +254,7 @@ private slots:
                 return f.Font.Size == size && f.Font.Bold == drawn.Font.Bold;
             });
             QVERIFY(own != r.Fonts.end());
-            QVERIFY(qAbs(cell->LineShift + drawn.Ascent - own->Ascent) < 1e-9);
+            QVERIFY(qAbs(cell->LineShift + drawn.Ascent - own->Ascent) < 1e-6);
         }
         // Payee and memo still wrap in full and grow their row.
         const TPreparedText *payee = nullptr;
