@@ -220,11 +220,22 @@ void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, doub
             // word, or words the script's rules keep together, "861  12/31"):
             // as many of its characters as fit (at least one), ending after a
             // blank when there is one to end at, the rest on the next line.
-            const QString run = paragraph.mid(start, breaks[next] - start);
-            const std::vector<qsizetype> ends = GraphemeEnds(run);
-            const std::ptrdiff_t fit = LastFitting(0, std::ptrdiff_t(ends.size()), [&](std::ptrdiff_t g) {
-                return e.Fits(WithoutTrailingBlanks(QStringView(run).first(ends[size_t(g)])), width);
-            });
+            // Its characters are found a piece at a time, so a run far longer
+            // than a line costs about a line's worth of work per line.
+            const qsizetype runLength = breaks[next] - start;
+            QString run;
+            std::vector<qsizetype> ends;
+            std::ptrdiff_t fit = -1;
+            for (qsizetype piece = 64;; piece *= 2) {
+                const bool whole = piece >= runLength;
+                run = paragraph.mid(start, whole ? runLength : piece);
+                ends = GraphemeEnds(run);
+                if (!whole && ends.size() > 1) ends.pop_back(); // the piece may end inside a character
+                fit = LastFitting(0, std::ptrdiff_t(ends.size()), [&](std::ptrdiff_t g) {
+                    return e.Fits(WithoutTrailingBlanks(QStringView(run).first(ends[size_t(g)])), width);
+                });
+                if (whole || fit + 1 < std::ptrdiff_t(ends.size())) break;
+            }
             const qsizetype fitting = ends[size_t(std::max<std::ptrdiff_t>(0, fit))];
             qsizetype blank = fitting;
             while (blank > 0 && !(run.at(blank - 1) == u' ' && (blank == run.size() || run.at(blank) != u' '))) --blank;

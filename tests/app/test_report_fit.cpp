@@ -69,6 +69,16 @@ QString BankStyleText(QRandomGenerator &rng)
     return text.left(255);
 }
 
+// Long runs with no blank to break at: reference codes and glued words.
+QString RunWithoutBlanks(QRandomGenerator &rng)
+{
+    static const QString letters = QStringLiteral(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefgijklmnopqrstuvwxyzéÅ-");
+    QString text;
+    const int length = int(rng.bounded(100, 400));
+    for (int i = 0; i < length; ++i) text += letters.at(int(rng.bounded(letters.size())));
+    return text;
+}
+
 // Categories written in Arabic, as a QIF file may carry them.
 QString ArabicCategory(QRandomGenerator &rng)
 {
@@ -79,7 +89,9 @@ QString ArabicCategory(QRandomGenerator &rng)
     QString text;
     const int count = int(rng.bounded(1, 10));
     for (int i = 0; i < count; ++i) {
-        if (i > 0) text += u' ';
+        // Words glued together now and then: wider than the cell, they are
+        // broken inside a word, where the letters change their forms.
+        if (i > 0 && rng.bounded(3) != 0) text += u' ';
         text += words.at(int(rng.bounded(words.size())));
     }
     return text;
@@ -100,6 +112,8 @@ private slots:
         QTest::newRow("bank-style payees in the category cell") << "bank" << 29u << 3000 << kQifCategoryCell;
         QTest::newRow("Arabic categories in the category cell") << "arabic" << 31u << 3000 << kQifCategoryCell;
         QTest::newRow("words broken anywhere in a cell narrower than a word") << "bank" << 37u << 1000 << 6.0;
+        QTest::newRow("runs without a blank in a wide cell") << "run" << 41u << 300 << 166.7 - 1.0;
+        QTest::newRow("runs without a blank in the category cell") << "run" << 43u << 300 << kQifCategoryCell;
     }
     void wrappedLinesKeepEveryCharacter()
     {
@@ -112,7 +126,9 @@ private slots:
         QRandomGenerator rng(seed);
         int wrapped = 0;
         for (int i = 0; i < count; ++i) {
-            const QString text = generator == u"arabic" ? ArabicCategory(rng) : BankStyleText(rng);
+            const QString text = generator == u"arabic" ? ArabicCategory(rng)
+                               : generator == u"run"  ? RunWithoutBlanks(rng)
+                                                      : BankStyleText(rng);
             const TFittedText fitted = measurer.Fit(text, font, width, TFitMode::Wrap);
             QCOMPARE(fitted.FontIndex, font); // wrapped text keeps its size
             const QStringList lines = fitted.Lines.split(u'\n');
