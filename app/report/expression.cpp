@@ -125,6 +125,7 @@ QString Format(const TReportValue &v, const TReportObject &o)
     }
     return QString();
 }
+
 // Numbers, dates and counters: texts a cut would turn into other values.
 bool IsValue(const TSegment &s, const TReportValue &v)
 {

@@ -1,8 +1,8 @@
 #include "report/layout.h"
 
+#include "report/compensated_sum.h"
 #include "report/dataset.h"
 #include "report/error.h"
-#include "report/compensated_sum.h"
 #include "report/measure.h"
 #include "rtl/text.h"
 
