@@ -53,22 +53,21 @@ std::ptrdiff_t LastFitting(std::ptrdiff_t first, std::ptrdiff_t last, Fits fits)
     return good;
 }
 
-// The text's lines: breaks at CR LF, LF or CR; a break at the very end opens
-// no line.
-QStringList Paragraphs(const QString &text)
+// Calls f with each of the text's lines: breaks at CR LF, LF or CR; a break
+// at the very end opens no line.
+template <class F>
+void ForEachParagraph(const QString &text, F f)
 {
-    QStringList out;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (;;) {
         qsizetype stop = start;
         while (stop < n && text.at(stop) != u'\n' && text.at(stop) != u'\r') ++stop;
-        out << text.mid(start, stop - start);
+        f(text.mid(start, stop - start));
         if (stop >= n) break;
         start = stop + ((text.at(stop) == u'\r' && stop + 1 < n && text.at(stop + 1) == u'\n') ? 2 : 1);
         if (start >= n) break;
     }
-    return out;
 }
 
 void AddLine(TFittedText &out, const QString &line)
@@ -292,10 +291,13 @@ TFittedText TTextMeasurer::Fit(const QString &text, int fontIndex, double widthM
         out.LineCount = 1;
         return out;
     }
-    const QStringList paragraphs = Paragraphs(text);
     if (mode == TFitMode::Wrap) {
-        for (const QString &p : paragraphs) WrapParagraph(p, e, width, out);
-    } else if (std::all_of(paragraphs.begin(), paragraphs.end(), [&](const QString &p) { return e.Fits(p, width); })) {
+        ForEachParagraph(text, [&](const QString &p) { WrapParagraph(p, e, width, out); });
+        return out;
+    }
+    QStringList paragraphs;
+    ForEachParagraph(text, [&](const QString &p) { paragraphs << p; });
+    if (std::all_of(paragraphs.begin(), paragraphs.end(), [&](const QString &p) { return e.Fits(p, width); })) {
         for (const QString &p : paragraphs) AddLine(out, p);
     } else {
         Shrink(paragraphs, fontIndex, width, mode, out);
