@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
