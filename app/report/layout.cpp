@@ -1,6 +1,6 @@
 #include "report/layout.h"
 
-#include "report/compensated_sum.h"
+#include "report/amount_sum.h"
 #include "report/dataset.h"
 #include "report/error.h"
 #include "report/measure.h"
@@ -66,7 +66,7 @@ private:
     TPreparedReport FOut;
     std::vector<std::pair<int, int>> FSumKeys;
     std::vector<double> FSums;
-    std::vector<TCompensatedSum> FSummed; // FSums as they are added up
+    std::vector<TAmountSum> FSummed; // FSums as they are added up
     TEvalContext FCtx;
     std::vector<DeferredText> FDeferred;
     std::vector<int> FPageRows; // the row each page started with
@@ -215,7 +215,7 @@ TPreparedReport Engine::Run()
     FFooter = Compile(TBandType::Footer);
     FPageFooter = Compile(TBandType::PageFooter);
     FSums.assign(FSumKeys.size(), 0.0);
-    FSummed.assign(FSumKeys.size(), TCompensatedSum());
+    FSummed.assign(FSumKeys.size(), TAmountSum());
 
     const TReportDataset *data = nullptr;
     if (FData.Band) {

@@ -319,6 +319,40 @@ private slots:
         QCOMPARE(QString(lastBalance->Text).remove(thousands), balance);
     }
 
+    void totalsOfAwkwardAmounts_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("ten times 0.10") << QList<double>(10, 0.1) << "1";
+        QTest::newRow("large and small amounts") << QList<double>{1e15, 0.01, 0.02, -0.03} << "1E15";
+        QTest::newRow("a sum beyond the largest double") << QList<double>{1e308, 1e308, 5} << "INF";
+        QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << "";
+        QTest::newRow("amounts with more decimals than cents")
+            << QList<double>{6186.03616781269, 16706.1960799255} << "22892.2322477382";
+        QTest::newRow("cents, then an amount with three decimals")
+            << (QList<double>(10, 0.1) << 0.001) << "1.001";
+        QTest::newRow("more cents than a double holds exactly") << QList<double>{1e14, 0.01, 0.02} << "100000000000000";
+    }
+    void totalsOfAwkwardAmounts()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QString, total);
+        LocaleScope locale(Separators(u'.', u','));
+        TransactionSet set;
+        for (double amount : amounts) {
+            TxSpec s;
+            s.payee = "P";
+            s.in = amount;
+            set.Add(s);
+        }
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedText *inTotal = nullptr;
+        for (const TPreparedText &t : r.Pages.back().Items)
+            if (qAbs(t.Rect.left() - 128.4) < 1e-9) inTotal = &t;
+        QVERIFY(inTotal);
+        QCOMPARE(inTotal->Text, total);
+    }
+
     void linesBelowTheBoxAreLeftOut()
     {
         // Only the lines the box has room for are prepared, so the pages hold
