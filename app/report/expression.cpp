@@ -125,6 +125,20 @@ QString Format(const TReportValue &v, const TReportObject &o)
     }
     return QString();
 }
+
+// Numbers, dates and counters: texts a cut would turn into other values.
+bool IsValue(const TSegment &s, const TReportValue &v)
+{
+    switch (s.SegmentKind) {
+    case TSegment::Literal: return false;
+    case TSegment::Now:
+    case TSegment::Page:
+    case TSegment::TotalPages:
+    case TSegment::Line:
+    case TSegment::Count: return true;
+    default: return v.ValueKind == TReportValue::Number || v.ValueKind == TReportValue::Date;
+    }
+}
 } // namespace
 
 TCompiledText::TCompiledText(const QString &text, const std::vector<TReportBinding> &bindings,
@@ -159,10 +173,16 @@ TCompiledText::TCompiledText(const QString &text, const std::vector<TReportBindi
     }
 }
 
-QString TCompiledText::Evaluate(const TReportObject &object, const TEvalContext &ctx) const
+QString TCompiledText::Evaluate(const TReportObject &object, const TEvalContext &ctx, bool *holdsValue) const
 {
-    if (FSegments.size() == 1) return Format(Value(FSegments.front(), ctx), object);
+    if (holdsValue) *holdsValue = false;
     QString r;
-    for (const TSegment &s : FSegments) r += Format(Value(s, ctx), object);
+    for (const TSegment &s : FSegments) {
+        const TReportValue v = Value(s, ctx);
+        QString text = Format(v, object);
+        if (holdsValue && !text.isEmpty() && IsValue(s, v)) *holdsValue = true;
+        if (FSegments.size() == 1) return text;
+        r += text;
+    }
     return r;
 }

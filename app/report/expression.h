@@ -68,8 +68,10 @@ public:
 
     bool UsesTotalPages() const { return FUsesTotalPages; }
     bool IsConstant() const { return FConstant; }
-    // The text with every expression's value written as the object's format says.
-    QString Evaluate(const TReportObject &object, const TEvalContext &ctx) const;
+    // The text with every expression's value written as the object's format
+    // says. holdsValue (when given) tells whether the text shows a value that
+    // must not be cut: a number, date or time, a page number or a count.
+    QString Evaluate(const TReportObject &object, const TEvalContext &ctx, bool *holdsValue = nullptr) const;
 
 private:
     std::vector<TSegment> FSegments;

@@ -1,5 +1,6 @@
 #include "report/layout.h"
 
+#include "report/amount_sum.h"
 #include "report/dataset.h"
 #include "report/error.h"
 #include "report/measure.h"
@@ -22,7 +23,7 @@ struct CompiledBand {
 
 // One object's text for one occasion, with its lines and the height it needs.
 struct LaidObject {
-    QString Lines;
+    TFittedText Text;
     double Height = 0;
     bool Deferred = false;
 };
@@ -47,9 +48,12 @@ private:
     double Lay(const CompiledBand &band, std::vector<LaidObject> &laid);
     void Emit(const CompiledBand &band, const std::vector<LaidObject> &laid, double top, double height);
     // The object's text for the current context, broken into lines that fit its width.
-    QString LinesOf(const CompiledObject &co, int *lineCount = nullptr);
+    TFittedText LinesOf(const CompiledObject &co);
     // The object's box at that place on the page, holding the lines that fit in it.
-    TPreparedText Item(const CompiledObject &co, double top, double height, const QString &lines) const;
+    TPreparedText Item(const CompiledObject &co, double top, double height, const TFittedText &text) const;
+    // How far below the object's own first baseline a smaller font's first
+    // baseline would be; shrunk texts are moved down by it.
+    double Drop(const CompiledObject &co, int fontIndex) const;
     // The leading lines that fit in a box of that height. The first line is
     // kept even in a box too low for it: the renderer clips it to the box.
     QString LinesWithin(const QString &lines, int fontIndex, double height) const;
@@ -62,6 +66,7 @@ private:
     TPreparedReport FOut;
     std::vector<std::pair<int, int>> FSumKeys;
     std::vector<double> FSums;
+    std::vector<TAmountSum> FSummed; // FSums as they are added up
     TEvalContext FCtx;
     std::vector<DeferredText> FDeferred;
     std::vector<int> FPageRows; // the row each page started with
@@ -93,11 +98,11 @@ double Engine::Lay(const CompiledBand &band, std::vector<LaidObject> &laid)
         LaidObject &lo = laid[i];
         lo.Height = o.Height;
         lo.Deferred = co.Text.UsesTotalPages();
-        if (lo.Deferred) { lo.Lines.clear(); continue; }
-        int lines = 0;
-        lo.Lines = LinesOf(co, &lines);
+        if (lo.Deferred) { lo.Text = TFittedText{QString(), 0, co.FontIndex}; continue; }
+        lo.Text = LinesOf(co);
         if (o.Stretch) {
-            const double needed = 2 * FTemplate.GapY + lines * FMeasurer.Fonts()[size_t(co.FontIndex)].LineHeight;
+            const double needed = 2 * FTemplate.GapY + Drop(co, lo.Text.FontIndex)
+                                + lo.Text.LineCount * FMeasurer.Fonts()[size_t(lo.Text.FontIndex)].LineHeight;
             lo.Height = std::max(o.Height, needed);
             height = std::max(height, o.Top + lo.Height);
         }
@@ -118,27 +123,36 @@ void Engine::Emit(const CompiledBand &band, const std::vector<LaidObject> &laid,
         if (y + h > bottom && band.Band->Type == TBandType::MasterData) h = std::max(0.0, bottom - y);
         if (laid[i].Deferred)
             FDeferred.push_back({FOut.PageCount(), page.Items.size(), &co, FCtx.Row});
-        page.Items.push_back(Item(co, y, h, laid[i].Lines));
+        page.Items.push_back(Item(co, y, h, laid[i].Text));
     }
 }
 
-QString Engine::LinesOf(const CompiledObject &co, int *lineCount)
+TFittedText Engine::LinesOf(const CompiledObject &co)
 {
     const TReportObject &o = *co.Object;
-    int lines = 0;
-    QString text = FMeasurer.Lines(co.Text.Evaluate(o, FCtx), co.FontIndex, o.Width - 2 * FTemplate.GapX,
-                                   o.WordWrap, lines);
-    if (lineCount) *lineCount = lines;
-    return text;
+    bool value = false;
+    const QString text = co.Text.Evaluate(o, FCtx, &value);
+    // A cell holding a number or date is shown whole or marked, never cut:
+    // a cut value reads as another value.
+    const TFitMode mode = o.WordWrap ? TFitMode::Wrap : value ? TFitMode::Value : TFitMode::Text;
+    return FMeasurer.Fit(text, co.FontIndex, o.Width - 2 * FTemplate.GapX, mode);
 }
 
-TPreparedText Engine::Item(const CompiledObject &co, double top, double height, const QString &lines) const
+double Engine::Drop(const CompiledObject &co, int fontIndex) const
+{
+    if (fontIndex == co.FontIndex) return 0;
+    const std::vector<TPreparedFont> &fonts = FMeasurer.Fonts();
+    return std::max(0.0, fonts[size_t(co.FontIndex)].Ascent - fonts[size_t(fontIndex)].Ascent);
+}
+
+TPreparedText Engine::Item(const CompiledObject &co, double top, double height, const TFittedText &text) const
 {
     const TReportObject &o = *co.Object;
     TPreparedText t;
     t.Rect = QRectF(FTemplate.Page.LeftMargin + o.Left, top, o.Width, height);
-    t.Text = LinesWithin(lines, co.FontIndex, height);
-    t.FontIndex = co.FontIndex;
+    t.LineShift = float(Drop(co, text.FontIndex));
+    t.Text = LinesWithin(text.Lines, text.FontIndex, height - t.LineShift);
+    t.FontIndex = text.FontIndex;
     t.Align = o.HAlign;
     t.FrameTop = o.FrameTop;
     t.FrameBottom = o.FrameBottom;
@@ -201,6 +215,7 @@ TPreparedReport Engine::Run()
     FFooter = Compile(TBandType::Footer);
     FPageFooter = Compile(TBandType::PageFooter);
     FSums.assign(FSumKeys.size(), 0.0);
+    FSummed.assign(FSumKeys.size(), TAmountSum());
 
     const TReportDataset *data = nullptr;
     if (FData.Band) {
@@ -232,8 +247,10 @@ TPreparedReport Engine::Run()
         for (int row = 0; row < rows; ++row) {
             FCtx.Row = row;
             ++FCtx.Count;
-            for (size_t s = 0; s < FSumKeys.size(); ++s)
-                FSums[s] += FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second);
+            for (size_t s = 0; s < FSumKeys.size(); ++s) {
+                FSummed[s].Add(FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second));
+                FSums[s] = FSummed[s].Value();
+            }
             const double h = Lay(FData, laid);
             PlaceRow(FData, h, laid, row);
         }
@@ -264,7 +281,7 @@ TPreparedReport Engine::Run()
         FCtx.Page = d.Page;
         FCtx.Row = d.Row;
         TPreparedText &t = FOut.Pages[size_t(d.Page - 1)].Items[d.Item];
-        t.Text = LinesWithin(LinesOf(*d.Object), d.Object->FontIndex, t.Rect.height());
+        t = Item(*d.Object, t.Rect.top(), t.Rect.height(), LinesOf(*d.Object));
     }
     FOut.Fonts = FMeasurer.Fonts();
     return std::move(FOut);

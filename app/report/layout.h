@@ -13,9 +13,12 @@
 // printed (the first row of their page; the last row on a page that holds only
 // the totals). [TOTALPAGES#] is filled in once the number of pages is known.
 // A dataset without rows gives one page with the headers and the totals.
-// Texts are clipped to their objects: a line too wide for a text that does not
-// wrap keeps its leading characters that fit, and lines below an object's
-// bottom are left out.
+// Texts stay in their objects: a text that does not wrap and is too wide is
+// drawn smaller, down to a floor size; beyond it a number or date shows a fill
+// mark and any other text is cut in the middle with "…" (TFitMode). A number
+// or date is never shown as a part of itself. Lines below an object's bottom
+// are left out. Sums of amounts with two decimals are added up in whole
+// cents, so they read as the decimal sum of the amounts (TAmountSum).
 #include "report/expression.h"
 #include "report/prepared.h"
 #include "report/template.h"

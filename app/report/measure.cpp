@@ -1,40 +1,81 @@
 #include "report/measure.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
-#include <QTextOption>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace {
 constexpr double kDpi = 1200.0;
 constexpr double kPxPerMm = kDpi / 25.4;
+// Shrunk texts use whole quarter points, so a report needs few extra fonts.
+constexpr double kSizeStep = 0.25;
+constexpr char16_t kEllipsis = u'\u2026';
 
-void DropTrailingBlanks(QString &text)
+QString WithoutTrailingBlanks(QStringView text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ') --end;
-    text.truncate(end);
+    return text.first(end).toString();
 }
 
-// The longest leading part of a line, in whole characters, no wider than
-// width. The start is kept whatever the alignment: in a number it holds the
-// significant digits, in a name the part a reader looks for.
-QString LeadingPartThatFits(const QString &line, const QFontMetricsF &metrics, double width)
+// Where each character (grapheme) of the text ends.
+std::vector<qsizetype> GraphemeEnds(const QString &text)
 {
-    std::vector<qsizetype> ends; // where each character (grapheme) ends
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype b = graphemes.toNextBoundary(); b > 0; b = graphemes.toNextBoundary()) ends.push_back(b);
-    // Advances grow with the prefix: search for the last end that fits.
-    size_t fit = 0, over = ends.size(); // ends[fit - 1] fits (or nothing), ends[over - 1] does not
-    while (over - fit > 1) {
-        const size_t mid = fit + (over - fit) / 2;
-        if (metrics.horizontalAdvance(line.left(ends[mid - 1])) <= width) fit = mid;
-        else over = mid;
+    return ends;
+}
+
+// The last index in [first, last) for which fits() holds, or first - 1 when
+// fits(first) fails; fits() holds up to some index and fails after it (widths
+// grow with the text). Gallops from first, so the work follows the length of
+// the answer rather than of the range: a long paragraph is not measured whole
+// for each of its lines.
+template <class Fits>
+std::ptrdiff_t LastFitting(std::ptrdiff_t first, std::ptrdiff_t last, Fits fits)
+{
+    std::ptrdiff_t good = first - 1, probe = first, step = 1;
+    while (probe < last && fits(probe)) {
+        good = probe;
+        probe = good + step;
+        step *= 2;
     }
-    QString part = fit > 0 ? line.left(ends[fit - 1]) : QString();
-    DropTrailingBlanks(part);
-    return part;
+    std::ptrdiff_t bad = std::min(probe, last);
+    while (bad - good > 1) {
+        const std::ptrdiff_t mid = good + (bad - good) / 2;
+        if (fits(mid)) good = mid;
+        else bad = mid;
+    }
+    return good;
+}
+
+// Calls f with each of the text's lines: breaks at CR LF, LF or CR; a break
+// at the very end opens no line.
+template <class F>
+void ForEachParagraph(const QString &text, F f)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (;;) {
+        qsizetype stop = start;
+        while (stop < n && text.at(stop) != u'\n' && text.at(stop) != u'\r') ++stop;
+        f(text.mid(start, stop - start));
+        if (stop >= n) break;
+        start = stop + ((text.at(stop) == u'\r' && stop + 1 < n && text.at(stop + 1) == u'\n') ? 2 : 1);
+        if (start >= n) break;
+    }
+}
+
+void AddLine(TFittedText &out, const QString &line)
+{
+    if (out.LineCount > 0) out.Lines += u'\n';
+    out.Lines += line;
+    ++out.LineCount;
 }
 } // namespace
 
@@ -66,9 +107,36 @@ struct TTextMeasurer::Entry {
         return sum <= width;
     }
 
+    // The one test of "this line fits": used alike when lines are made and
+    // when they are checked, on the line exactly as it is drawn.
     bool Fits(const QString &text, double width) const
     {
         return SurelyFits(text, width) || Metrics.horizontalAdvance(text) <= width;
+    }
+
+    // "###", or as much of it as has room (at least one mark).
+    QString FillMark(double width) const
+    {
+        const QString mark = QStringLiteral("###");
+        const std::ptrdiff_t n = LastFitting(1, mark.size(), [&](std::ptrdiff_t k) { return Fits(mark.left(k + 1), width); });
+        return mark.left(std::max<qsizetype>(1, n + 1));
+    }
+
+    // The line cut in the middle to the width, with "…" where characters were
+    // left out: the end keeps the odd character.
+    QString MiddleCut(const QString &line, double width) const
+    {
+        const std::vector<qsizetype> ends = GraphemeEnds(line);
+        const std::ptrdiff_t count = std::ptrdiff_t(ends.size());
+        const auto cut = [&](std::ptrdiff_t kept) {
+            const std::ptrdiff_t head = kept / 2, tail = kept - head;
+            const qsizetype headEnd = head > 0 ? ends[size_t(head - 1)] : 0;
+            const qsizetype tailStart = tail > 0 ? ends[size_t(count - tail - 1)] : line.size();
+            return WithoutTrailingBlanks(QStringView(line).first(headEnd)) + QChar(kEllipsis) + line.mid(tailStart);
+        };
+        // count - 1 characters at most: the whole line did not fit.
+        const std::ptrdiff_t kept = LastFitting(0, count, [&](std::ptrdiff_t k) { return Fits(cut(k), width); });
+        return cut(std::max<std::ptrdiff_t>(0, kept));
     }
 };
 
@@ -93,6 +161,12 @@ TTextMeasurer::TTextMeasurer() : FDevice(1, 1, QImage::Format_ARGB32)
 
 TTextMeasurer::~TTextMeasurer() = default;
 
+double TTextMeasurer::FloorSize(double size)
+{
+    const double floor = std::ceil(std::max(5.0, 0.6 * size) / kSizeStep) * kSizeStep;
+    return std::min(size, floor);
+}
+
 int TTextMeasurer::FontIndex(const TReportFont &font)
 {
     for (size_t i = 0; i < FFonts.size(); ++i)
@@ -107,59 +181,127 @@ int TTextMeasurer::FontIndex(const TReportFont &font)
     return int(FFonts.size()) - 1;
 }
 
-void TTextMeasurer::WrapParagraph(const QString &paragraph, Entry &e, double width, QString &out, int &lineCount)
+int TTextMeasurer::SizedFontIndex(int fontIndex, double size)
+{
+    TReportFont font = FFonts.at(size_t(fontIndex)).Font;
+    font.Size = size;
+    return FontIndex(font);
+}
+
+void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, double width, TFittedText &out)
 {
     // Most cells fit on one line: at most one width measurement decides that.
     if (e.Fits(paragraph, width)) {
-        if (lineCount > 0) out += u'\n';
-        out += paragraph;
-        ++lineCount;
+        AddLine(out, paragraph);
         return;
     }
-    QTextLayout layout(paragraph, e.Font, &FDevice);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width);
-        QString text = paragraph.mid(line.textStart(), line.textLength());
-        DropTrailingBlanks(text); // the blank at the break
-        // Measured on its own, as it is drawn; only a character wider than the
-        // whole width is left over.
-        if (!e.Fits(text, width)) text = LeadingPartThatFits(text, e.Metrics, width);
-        if (lineCount > 0) out += u'\n';
-        out += text;
-        ++lineCount;
+    // Where a line may end: after the blanks that follow a word, and so on
+    // as the text's script has it; the paragraph's end is one of them.
+    std::vector<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary()) breaks.push_back(b);
+    if (breaks.empty() || breaks.back() != paragraph.size()) breaks.push_back(paragraph.size());
+
+    // Each line is the longest run from its start to a break that fits once
+    // its blanks at the break are dropped: measured exactly as it is drawn,
+    // so nothing needs cutting afterwards and nothing is left behind.
+    qsizetype start = 0;
+    size_t next = 0; // the first break after start
+    while (start < paragraph.size()) {
+        while (next < breaks.size() && breaks[next] <= start) ++next;
+        const auto lineTo = [&](qsizetype end) { return WithoutTrailingBlanks(QStringView(paragraph).sliced(start, end - start)); };
+        const std::ptrdiff_t last = LastFitting(std::ptrdiff_t(next), std::ptrdiff_t(breaks.size()),
+                                                [&](std::ptrdiff_t b) { return e.Fits(lineTo(breaks[size_t(b)]), width); });
+        qsizetype end;
+        if (last >= std::ptrdiff_t(next)) {
+            end = breaks[size_t(last)];
+        } else {
+            // The run up to the first break is wider than the line (a long
+            // word, or words the script's rules keep together, "861  12/31"):
+            // as many of its characters as fit (at least one), ending after a
+            // blank when there is one to end at, the rest on the next line.
+            // Its characters are found a piece at a time, so a run far longer
+            // than a line costs about a line's worth of work per line.
+            const qsizetype runLength = breaks[next] - start;
+            QString run;
+            std::vector<qsizetype> ends;
+            std::ptrdiff_t fit = -1;
+            for (qsizetype piece = 64;; piece *= 2) {
+                const bool whole = piece >= runLength;
+                run = paragraph.mid(start, whole ? runLength : piece);
+                ends = GraphemeEnds(run);
+                if (!whole && ends.size() > 1) ends.pop_back(); // the piece may end inside a character
+                fit = LastFitting(0, std::ptrdiff_t(ends.size()), [&](std::ptrdiff_t g) {
+                    return e.Fits(WithoutTrailingBlanks(QStringView(run).first(ends[size_t(g)])), width);
+                });
+                if (whole || fit + 1 < std::ptrdiff_t(ends.size())) break;
+            }
+            const qsizetype fitting = ends[size_t(std::max<std::ptrdiff_t>(0, fit))];
+            qsizetype blank = fitting;
+            while (blank > 0 && !(run.at(blank - 1) == u' ' && (blank == run.size() || run.at(blank) != u' '))) --blank;
+            end = start + (blank > 0 && !WithoutTrailingBlanks(QStringView(run).first(blank)).isEmpty() ? blank : fitting);
+        }
+        AddLine(out, lineTo(end));
+        // The blanks at the break belong to neither line.
+        start = end;
+        while (start < paragraph.size() && paragraph.at(start) == u' ') ++start;
     }
-    layout.endLayout();
 }
 
-QString TTextMeasurer::Lines(const QString &text, int fontIndex, double widthMm, bool wordWrap, int &lineCount)
+void TTextMeasurer::Shrink(const QStringList &paragraphs, int fontIndex, double width, TFitMode mode, TFittedText &out)
 {
-    lineCount = 0;
-    QString out;
-    Entry &e = *FEntries.at(size_t(fontIndex));
-    const double width = std::max(widthMm, 1.0) * kPxPerMm;
-    // Line breaks: CR LF, LF or CR; a break at the very end opens no line.
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start <= n) {
-        qsizetype stop = start;
-        while (stop < n && text.at(stop) != u'\n' && text.at(stop) != u'\r') ++stop;
-        const QString paragraph = text.mid(start, stop - start);
-        if (wordWrap) {
-            WrapParagraph(paragraph, e, width, out, lineCount);
-        } else {
-            if (lineCount > 0) out += u'\n';
-            out += e.Fits(paragraph, width) ? paragraph : LeadingPartThatFits(paragraph, e.Metrics, width);
-            ++lineCount;
+    const Entry &own = *FEntries.at(size_t(fontIndex));
+    double widest = 0;
+    for (const QString &p : paragraphs) widest = std::max(widest, own.Metrics.horizontalAdvance(p));
+    const double size = FFonts[size_t(fontIndex)].Font.Size;
+    const double floor = FloorSize(size);
+    // Widths follow the size nearly in proportion: start from the size that
+    // proportion gives and step down while kerning or rounding still says no.
+    double tried = std::floor(size * width / widest / kSizeStep) * kSizeStep;
+    tried = std::max(floor, std::min(tried, size - kSizeStep));
+    for (; tried >= floor; tried -= kSizeStep) {
+        const int index = SizedFontIndex(fontIndex, tried);
+        const Entry &e = *FEntries[size_t(index)];
+        if (std::all_of(paragraphs.begin(), paragraphs.end(), [&](const QString &p) { return e.Fits(p, width); })) {
+            for (const QString &p : paragraphs) AddLine(out, p);
+            out.FontIndex = index;
+            return;
         }
-        if (stop >= n) break;
-        start = stop + ((text.at(stop) == u'\r' && stop + 1 < n && text.at(stop + 1) == u'\n') ? 2 : 1);
-        if (start >= n) break;
+    }
+    if (mode == TFitMode::Value) {
+        // A fill mark needs no shrinking: it stands in the value's own size.
+        for (const QString &p : paragraphs) AddLine(out, own.Fits(p, width) ? p : own.FillMark(width));
+        out.FontIndex = fontIndex;
+        return;
+    }
+    const int index = SizedFontIndex(fontIndex, floor);
+    const Entry &e = *FEntries[size_t(index)];
+    for (const QString &p : paragraphs) AddLine(out, e.Fits(p, width) ? p : e.MiddleCut(p, width));
+    out.FontIndex = index;
+}
+
+TFittedText TTextMeasurer::Fit(const QString &text, int fontIndex, double widthMm, TFitMode mode)
+{
+    TFittedText out;
+    out.FontIndex = fontIndex;
+    const Entry &e = *FEntries.at(size_t(fontIndex));
+    const double width = std::max(widthMm, 1.0) * kPxPerMm;
+    // Most cells are one line that fits.
+    if (!text.contains(u'\n') && !text.contains(u'\r') && e.Fits(text, width)) {
+        out.Lines = text;
+        out.LineCount = 1;
+        return out;
+    }
+    if (mode == TFitMode::Wrap) {
+        ForEachParagraph(text, [&](const QString &p) { WrapParagraph(p, e, width, out); });
+        return out;
+    }
+    QStringList paragraphs;
+    ForEachParagraph(text, [&](const QString &p) { paragraphs << p; });
+    if (std::all_of(paragraphs.begin(), paragraphs.end(), [&](const QString &p) { return e.Fits(p, width); })) {
+        for (const QString &p : paragraphs) AddLine(out, p);
+    } else {
+        Shrink(paragraphs, fontIndex, width, mode, out);
     }
     return out;
 }

@@ -2,7 +2,8 @@
 // Prepared pages: the report laid out, ready to be drawn on any device.
 // Positions are millimetres from the paper's top-left corner; every text is
 // already broken into its lines (joined by "\n"), so drawing never wraps and
-// every device shows the same lines. A text holds only what fits its box:
+// every device shows the same lines; a text too wide for its object may be
+// drawn in a smaller size of the object's font. A text holds only what fits its box:
 // lines no wider than the box within its padding, and no more lines than its
 // height takes (but always the first).
 #include "report/template.h"
@@ -21,6 +22,10 @@ struct TPreparedText {
     QRectF Rect;  // mm: the cell's box; nothing is drawn outside it
     QString Text; // lines joined by "\n"
     int FontIndex = 0;
+    // mm: the lines start this much lower, so a text drawn smaller keeps its
+    // object's baseline (a float: it fits beside FontIndex, and a page holds
+    // thousands of texts)
+    float LineShift = 0;
     THAlign Align = THAlign::Left;
     bool FrameTop = false;
     bool FrameBottom = false;

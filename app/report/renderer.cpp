@@ -68,7 +68,7 @@ void RenderPage(QPainter &painter, const TPreparedReport &report, int page)
         const QFontMetricsF &fm = metrics[size_t(t.FontIndex)];
         const double left = r.left() + report.GapX * sx;
         const double right = r.right() - report.GapX * sx;
-        const double lineTop = t.Rect.top() + report.GapY;
+        const double lineTop = t.Rect.top() + report.GapY + t.LineShift;
         // The layout made the lines fit the box within its padding; this
         // device's fonts may measure a little differently (the padding takes
         // that up) and a box lower than one line keeps its first line.

@@ -113,7 +113,7 @@ inline QStringList TextsOutsideTheirCells(const TPreparedReport &r)
                 if (width > room + 1e-9)
                     outside << QStringLiteral("page %1: %2 (%3 mm in a box of %4 mm)").arg(p + 1).arg(line).arg(width).arg(room);
             }
-            const double height = r.GapY + lines.size() * r.Fonts.at(size_t(t.FontIndex)).LineHeight;
+            const double height = r.GapY + t.LineShift + lines.size() * r.Fonts.at(size_t(t.FontIndex)).LineHeight;
             if (height > t.Rect.height() + 0.01)
                 outside << QStringLiteral("page %1: %2 lines of %3 (%4 mm high in a box of %5 mm)")
                                .arg(p + 1).arg(lines.size()).arg(lines.first()).arg(height).arg(t.Rect.height());

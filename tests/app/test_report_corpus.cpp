@@ -22,7 +22,8 @@ private slots:
         QTest::newRow("French bank") << "asgrim-ofxparser/tests/fixtures/ofxdata-cmfr.ofx" << 42;
         QTest::newRow("QIF with categories") << "actual/data-with-categories.qif" << 3;
         QTest::newRow("Windows-1252 text") << "actual/1252.qfx" << 1;
-        // Its totals are plain numbers with fifteen digits, wider than their cells.
+        // Its totals are plain numbers with fifteen digits, wider than their
+        // cells in the cells' own size: they are drawn smaller.
         QTest::newRow("investment buys, sells and income")
             << "beancount-import/testdata/source/ofx/investment_buy_sell_income.ofx" << 20;
     }

@@ -6,7 +6,9 @@
 #include "report/resource.h"
 #include "report_fixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 // The payee/memo cell of the data row whose payee is `payee`.
@@ -144,6 +146,9 @@ private slots:
         QCOMPARE(cell->Text.split(u'\n').join(QString()), QString(255, u'x'));
     }
 
+    // A text too wide for its cell is drawn smaller; beyond the floor size a
+    // value shows "###" and any other text is cut in the middle with "…".
+    // What a cell shows is never a part of a number.
     void textsStayInTheirCells_data()
     {
         QTest::addColumn<QString>("resource");
@@ -151,21 +156,49 @@ private slots:
         QTest::addColumn<QString>("checknum");
         QTest::addColumn<double>("in");
         QTest::addColumn<double>("out");
-        QTest::addColumn<QString>("cut"); // the text too wide for its cell
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<double>("cellLeft"); // mm from the paper's edge
+        QTest::addColumn<double>("size");     // the cell's own font size
+        QTest::addColumn<QString>("full");    // the text too wide for its cell
+        QTest::addColumn<QString>("shown");   // "smaller", "fill mark" or "cut in the middle"
         const QString report = QStringLiteral("REP_PARSED_TRANSACTIONS");
+        const QString qif = QStringLiteral("rep_parsed_transactions_qif");
+        const QString ofx = QStringLiteral("statement.qfx");
         const QString checknum = QStringLiteral("1234567890123456789012345");
         const QString file = QStringLiteral("Statement_Export_Checking_Account_Ending_0042_From_2023-01-01_To_2023-12-31_"
                                             "Downloaded_2024-01-15_Final_Copy_Rev2_v2.qfx");
-        QTest::newRow("25-digit check number beside a long payee")
-            << report << QStringLiteral("statement.qfx") << checknum << 0.0 << 12.5 << checknum;
-        QTest::newRow("120-character file name") << report << file << QString() << 0.0 << 12.5 << file;
-        // Totals are written as plain numbers, with every digit the sum has.
-        QTest::newRow("plain-number totals of an investment file")
-            << report << QStringLiteral("statement.qfx") << QString() << 6186.03616781269 << 16706.1960799255
-            << QStringLiteral("16706.1960799255");
+        QTest::newRow("25-digit check number")
+            << report << ofx << checknum << 0.0 << 12.5 << 0.0 << 98.9 << 8.25 << checknum << "smaller";
+        QTest::newRow("120-character file name")
+            << report << file << QString() << 0.0 << 12.5 << 0.0 << 11.1 << 9.0 << file << "smaller";
+        QTest::newRow("plain-number total of an investment file")
+            << report << ofx << QString() << 6186.03616781269 << 16706.1960799255 << 0.0 << 155.0 << 8.25
+            << "16706.1960799255" << "smaller";
+        QTest::newRow("out of 123,456,789,012.34")
+            << report << ofx << QString() << 0.0 << 123456789012.34 << 0.0 << 154.4 << 8.25
+            << "123,456,789,012.34" << "smaller";
+        QTest::newRow("balance of -12,456,790,012,244.66")
+            << report << ofx << QString() << 0.0 << 1.0 << -12456790012244.66 << 180.0 << 8.25
+            << "-12,456,790,012,244.66" << "smaller";
+        // The nearest double to 1,234,567,890,123,456,789 ends in 768.
+        QTest::newRow("out of 1,234,567,890,123,456,789.00")
+            << report << ofx << QString() << 0.0 << 1234567890123456789.0 << 0.0 << 154.4 << 8.25
+            << "1,234,567,890,123,456,768.00" << "smaller";
+        QTest::newRow("balance of -1,234,567,890,123,456,789.00")
+            << report << ofx << QString() << 0.0 << 1.0 << -1234567890123456789.0 << 180.0 << 8.25
+            << "-1,234,567,890,123,456,768.00" << "fill mark";
+        QTest::newRow("out of a sextillion")
+            << report << ofx << QString() << 0.0 << 1e21 << 0.0 << 154.4 << 8.25
+            << "1,000,000,000,000,000,000,000.00" << "fill mark";
+        QTest::newRow("total in the general form")
+            << report << ofx << QString() << 0.0 << 1234567890123456789.0 << 0.0 << 155.0 << 8.25
+            << "1.23456789012346E18" << "smaller";
         QTest::newRow("check number in the narrow column of the category report")
-            << QStringLiteral("rep_parsed_transactions_qif") << QStringLiteral("statement.qif")
-            << QStringLiteral("000123456789") << 0.0 << 12.5 << QStringLiteral("000123456789");
+            << qif << QStringLiteral("statement.qif") << QStringLiteral("000123456789") << 0.0 << 12.5 << 0.0
+            << 114.0 << 8.25 << "000123456789" << "smaller";
+        QTest::newRow("25-digit check number in the category report")
+            << qif << QStringLiteral("statement.qif") << checknum << 0.0 << 12.5 << 0.0
+            << 114.0 << 8.25 << checknum << "cut in the middle";
     }
     void textsStayInTheirCells()
     {
@@ -174,7 +207,11 @@ private slots:
         QFETCH(QString, checknum);
         QFETCH(double, in);
         QFETCH(double, out);
-        QFETCH(QString, cut);
+        QFETCH(double, balance);
+        QFETCH(double, cellLeft);
+        QFETCH(double, size);
+        QFETCH(QString, full);
+        QFETCH(QString, shown);
         LocaleScope locale(Separators(u'.', u','));
         TransactionSet set;
         TxSpec s;
@@ -184,17 +221,41 @@ private slots:
         s.memo = "Payment for the account ending 0042";
         s.in = in;
         s.out = out;
+        s.balance = balance;
         set.Add(s);
         const TPreparedReport r = PrintedReport(set, resource);
         const QStringList outside = TextsOutsideTheirCells(r);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
 
-        // The cell shows the start of its text, cut where the box ends.
-        const TPreparedText *shown = nullptr;
+        const QStringList captions = {"Check #", "In", "Out", "Balance"};
+        const TPreparedText *cell = nullptr;
         for (const TPreparedText &t : r.Pages[0].Items)
-            if (!t.Text.isEmpty() && cut.startsWith(t.Text)) shown = &t;
-        QVERIFY2(shown, qPrintable(PageTexts(r, 0).join(" | ")));
-        QVERIFY2(shown->Text.size() < cut.size() && shown->Text.size() >= cut.size() / 2, qPrintable(shown->Text));
+            if (qAbs(t.Rect.left() - cellLeft) < 1e-9 && !t.Text.isEmpty() && !captions.contains(t.Text)
+                && !t.Text.startsWith("Page ")) cell = &t;
+        QVERIFY2(cell, qPrintable(PageTexts(r, 0).join(" | ")));
+        const TPreparedFont &drawn = r.Fonts.at(size_t(cell->FontIndex));
+        if (shown == u"fill mark") {
+            QCOMPARE(cell->Text, QString("###"));
+            QCOMPARE(drawn.Font.Size, size);
+        } else if (shown == u"smaller") {
+            QCOMPARE(cell->Text, full);
+            QVERIFY(drawn.Font.Size < size);
+            QVERIFY(drawn.Font.Size >= TTextMeasurer::FloorSize(size));
+        } else {
+            QCOMPARE(drawn.Font.Size, TTextMeasurer::FloorSize(size));
+            const qsizetype mark = cell->Text.indexOf(QChar(u'\u2026'));
+            QVERIFY2(mark > 0, qPrintable(cell->Text));
+            QVERIFY(full.startsWith(cell->Text.left(mark)));
+            QVERIFY(full.endsWith(cell->Text.mid(mark + 1)));
+        }
+        if (drawn.Font.Size < size) {
+            // Drawn smaller on the baseline of its own size, in line with its row.
+            const auto own = std::find_if(r.Fonts.begin(), r.Fonts.end(), [&](const TPreparedFont &f) {
+                return f.Font.Size == size && f.Font.Bold == drawn.Font.Bold;
+            });
+            QVERIFY(own != r.Fonts.end());
+            QVERIFY(qAbs(cell->LineShift + drawn.Ascent - own->Ascent) < 1e-6);
+        }
         // Payee and memo still wrap in full and grow their row.
         const TPreparedText *payee = nullptr;
         for (const TPreparedText &t : r.Pages[0].Items)
@@ -202,6 +263,94 @@ private slots:
         QVERIFY(payee);
         QCOMPARE(payee->Text.split(u'\n').join(u' '), s.payee + u' ' + s.memo);
         QVERIFY(payee->Rect.height() > 5.0);
+    }
+
+    // Everyday deposits with two decimals: the In total is their decimal sum
+    // and agrees with the last balance, where plain adding of the doubles
+    // shows digits of rounding noise ("4882340.96000001").
+    void totalsAreDecimalSums_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QChar>("decimal");
+        for (quint32 seed : {3u, 7u, 11u, 2024u}) {
+            QTest::addRow("2,000 deposits, seed %u", seed) << seed << QChar('.');
+            QTest::addRow("2,000 deposits, seed %u, decimal comma", seed) << seed << QChar(',');
+        }
+    }
+    void totalsAreDecimalSums()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QChar, decimal);
+        const QChar thousands = decimal == u'.' ? QChar(u',') : QChar(u'.');
+        LocaleScope locale(Separators(decimal, thousands));
+        QRandomGenerator rng(seed);
+        TransactionSet set;
+        qint64 cents = 0;
+        double plain = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const qint64 amount = rng.bounded(1, 500001); // 0.01 to 5,000.00
+            cents += amount;
+            TxSpec s;
+            s.payee = QStringLiteral("Deposit %1").arg(i + 1);
+            s.in = double(amount) / 100;
+            s.balance = double(cents) / 100;
+            plain += s.in;
+            set.Add(s);
+        }
+        const QString whole = QString::number(cents / 100);
+        QString fraction = QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
+        const QString balance = whole + decimal + fraction;
+        while (fraction.endsWith(u'0')) fraction.chop(1);
+        const QString total = fraction.isEmpty() ? whole : whole + decimal + fraction;
+        if (seed == 3u) // this generator shows the fault plain adding has
+            QVERIFY(report::FormatPlainNumber(plain, rtl::FormatSettings()) != total);
+
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedPage &last = r.Pages.back();
+        QVERIFY2(FindText(r, r.PageCount() - 1, "2000 transaction(s)"), "totals on the last page");
+        // The In total, and the balance cell of the last row.
+        const TPreparedText *inTotal = nullptr, *lastBalance = nullptr;
+        for (const TPreparedText &t : last.Items) {
+            if (qAbs(t.Rect.left() - 128.4) < 1e-9) inTotal = &t;
+            if (qAbs(t.Rect.left() - 180.0) < 1e-9 && t.Text != u"Balance") lastBalance = &t;
+        }
+        QVERIFY(inTotal && lastBalance);
+        QCOMPARE(inTotal->Text, total);
+        QCOMPARE(QString(lastBalance->Text).remove(thousands), balance);
+    }
+
+    void totalsOfAwkwardAmounts_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("ten times 0.10") << QList<double>(10, 0.1) << "1";
+        QTest::newRow("large and small amounts") << QList<double>{1e15, 0.01, 0.02, -0.03} << "1E15";
+        QTest::newRow("a sum beyond the largest double") << QList<double>{1e308, 1e308, 5} << "INF";
+        QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << "";
+        QTest::newRow("amounts with more decimals than cents")
+            << QList<double>{6186.03616781269, 16706.1960799255} << "22892.2322477382";
+        QTest::newRow("cents, then an amount with three decimals")
+            << (QList<double>(10, 0.1) << 0.001) << "1.001";
+        QTest::newRow("more cents than a double holds exactly") << QList<double>{1e14, 0.01, 0.02} << "100000000000000";
+    }
+    void totalsOfAwkwardAmounts()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QString, total);
+        LocaleScope locale(Separators(u'.', u','));
+        TransactionSet set;
+        for (double amount : amounts) {
+            TxSpec s;
+            s.payee = "P";
+            s.in = amount;
+            set.Add(s);
+        }
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedText *inTotal = nullptr;
+        for (const TPreparedText &t : r.Pages.back().Items)
+            if (qAbs(t.Rect.left() - 128.4) < 1e-9) inTotal = &t;
+        QVERIFY(inTotal);
+        QCOMPARE(inTotal->Text, total);
     }
 
     void linesBelowTheBoxAreLeftOut()

@@ -166,7 +166,10 @@ private slots:
         QCOMPARE(lines.at(0), header);
     }
 
-    void longTextsAreCutAtTheirCells()
+    // Large amounts, a 25-digit check number and a 120-character file name:
+    // the text layer (what the page shows, not a whole text under a clip)
+    // holds every number whole or as "###", never a part of it.
+    void largeValuesAreWholeOrMarked()
     {
         LocaleScope locale(Separators(u'.', u','));
         ClockScope clock(DateTimeOf(2024, 2, 1, 9, 30), 0);
@@ -178,36 +181,60 @@ private slots:
         s.checknum = "1234567890123456789012345";
         s.payee = "Northern Regional Utilities Cooperative Electricity and Gas Services Division";
         s.memo = "Payment for the account ending 0042";
-        s.in = 6186.03616781269;
+        s.in = 123456789012.34;
+        s.balance = 123456789012.34;
         set.Add(s);
         s.checknum.clear();
         s.payee = "Purchase of fund shares";
         s.memo.clear();
         s.in = 0;
-        s.out = 16706.1960799255;
+        s.out = 98765.43;
+        s.balance = -12456790012244.66;
+        set.Add(s);
+        s.payee = "Transfer out";
+        s.out = 1234567890123456789.0;
+        s.balance = -1234567890123456789.0;
         set.Add(s);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString pdf = dir.filePath("long.pdf");
+        const QString pdf = dir.filePath("large.pdf");
         TTransactionPrinter printer;
         printer.AddTransactions(printer.GetDataset(), set.List, 0);
         printer.PDF(pdf, "REP_PARSED_TRANSACTIONS", QString(), printer.GetDataset());
 
         const std::vector<PdfWord> words = Words(pdf);
         QVERIFY2(words.size() > 20, "pdftotext read too little");
-        const QStringList outside = WordsOutsideTheirCells(words, PrintedReport(set));
+        const TPreparedReport prepared = PrintedReport(set);
+        const QStringList outside = WordsOutsideTheirCells(words, prepared);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
-        // What is left of each long text is its start: the text layer holds
-        // what the page shows, not the whole text under a clip.
-        for (const QString &full : {s.file, QStringLiteral("1234567890123456789012345"), QStringLiteral("16706.1960799255")}) {
-            QStringList shown;
-            for (const PdfWord &w : words)
-                if (full.startsWith(w.Text) && w.Text.size() >= full.size() / 2) shown << w.Text;
-            QCOMPARE(shown.size(), 1);
-            QVERIFY2(shown[0].size() < full.size(), qPrintable(shown[0]));
-        }
-        const QStringList lines = TextLines(pdf);
-        QVERIFY2(lines.contains("Payment for the account ending 0042"), qPrintable(lines.join(u'\n')));
+        QStringList texts;
+        for (const PdfWord &w : words) texts << w.Text;
+        const QString all = texts.join(u' ');
+        QString outTotal; // the plain-number sum of the outs, "1.23456789012356E18"
+        for (const TPreparedText &t : prepared.Pages.back().Items)
+            if (qAbs(t.Rect.left() - 155.0) < 1e-9 && t.Text != u"Out" && !t.Text.startsWith("Page ")) outTotal = t.Text;
+        QVERIFY2(outTotal.startsWith("1.23456789012356") && outTotal.endsWith("E18"), qPrintable(outTotal));
+        // Texts and values that fit once drawn smaller are there whole.
+        for (const QString &whole : {s.file, QStringLiteral("1234567890123456789012345"),
+                                     QStringLiteral("123,456,789,012.34"), QStringLiteral("-12,456,790,012,244.66"),
+                                     QStringLiteral("1,234,567,890,123,456,768.00"), QStringLiteral("123456789012.34"),
+                                     outTotal})
+            QVERIFY2(texts.contains(whole), qPrintable(whole + " in: " + all));
+        // Too wide even then: the balance of the last row, with its minus.
+        QCOMPARE(texts.count("###"), 1);
+        // No word is a part of a value: no leading digits, no trailing ones.
+        const QStringList values = {"123,456,789,012.34", "-12,456,790,012,244.66", "1,234,567,890,123,456,768.00",
+                                    "-1,234,567,890,123,456,768.00", "123456789012.34", outTotal,
+                                    "1234567890123456789012345"};
+        for (const QString &w : texts)
+            for (const QString &value : values)
+                QVERIFY2(values.contains(w) || w.size() < 4 || !value.contains(w), qPrintable(w + " is a part of " + value));
+
+        // A picture of the page for a person to look at.
+        const QString png = QCoreApplication::applicationDirPath() + "/report_large_values";
+        QFile::remove(png + ".png");
+        RunTool("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf, png});
+        QVERIFY(QFileInfo::exists(png + ".png"));
     }
 
     void pageSizeIsLetter()
