@@ -29,9 +29,14 @@ TReportUi DefaultReportUi()
         return dialog.exec() == QDialog::Accepted;
     };
     ui.ChoosePdfFile = [](QWidget *parent, const QString &suggested) {
-        return QFileDialog::getSaveFileName(parent, QObject::tr("Export to PDF"), suggested,
-                                            QObject::tr("PDF files (*.pdf)"), nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+        // The dialog itself adds ".pdf" to a bare name, so its overwrite
+        // question is asked about the file that will really be written.
+        QFileDialog dialog(parent, QObject::tr("Export to PDF"), suggested, QObject::tr("PDF files (*.pdf)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().constFirst();
     };
     ui.ShowError = [](QWidget *parent, const QString &message) {
         QMessageBox::warning(parent, QApplication::applicationName(), message);

@@ -160,7 +160,8 @@ private:
         if (!dialog) return false;
         const QString pdf = FPlan.Output + QStringLiteral("/report.pdf");
         QFile::remove(pdf);
-        TypeFileName(dialog, pdf);
+        // Typed without its extension: the dialog is to add ".pdf" itself.
+        TypeFileName(dialog, FPlan.Output + QStringLiteral("/report"));
         Poll([this, pdf] {
             TReportPreview *preview = Modal<TReportPreview>();
             if (!preview || !QFileInfo(pdf).size()) return false;
