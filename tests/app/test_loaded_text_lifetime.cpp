@@ -57,9 +57,18 @@ struct Reading {
     int Count = 0;
 };
 
+// The text read a character at a time here, where the sanitizer build checks
+// every read (it does not check reads inside Qt's own library).
+QString CharByChar(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) out += c;
+    return out;
+}
+
 void Add(Reading &r, const QString &what, const QString &text)
 {
-    r.Fields << what + u'=' + text;
+    r.Fields << what + u'=' + CharByChar(text);
     if (!rtl::OwnsItsText(text)) r.Borrowed << what;
 }
 

@@ -3,6 +3,7 @@
 // selects and copies.
 #include "engine_scope.h"
 #include "loading/statement_lines.h"
+#include "rtl/owned_text.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"
 
@@ -42,6 +43,15 @@ QString OneLineOfx()
 }
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The text read a character at a time here, where the sanitizer build checks
+// every read (it does not check reads inside Qt's own library).
+QString CharByChar(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) out += c;
+    return out;
+}
 } // namespace
 
 class TestSourceMemo : public QObject {
@@ -375,7 +385,9 @@ private slots:
         QCOMPARE(memo.selectedText(), copied);
         QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
         memo.SetLines(TStatementLines::Split(QString(text.size(), u'#')));
-        QCOMPARE(QApplication::clipboard()->text(), copied);
+        const QString pasted = QApplication::clipboard()->text();
+        QCOMPARE(CharByChar(pasted), copied);
+        QVERIFY(rtl::OwnsItsText(pasted));
         QCOMPARE(QApplication::clipboard()->mimeData()->text().toUtf8(), copied.toUtf8());
     }
 
