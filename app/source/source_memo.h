@@ -41,9 +41,9 @@ public:
     // lines may be views into the shown text and must not be kept.
     const QStringList &Lines() const { return FShown.Lines(); }
 
-    // The memo's text and its selection, as text of their own (never a view
-    // into the lines), so they may be kept after other lines are shown.
-    // The memo's text as one string: the lines joined with "\n".
+    // The memo's text as one string: the lines joined with "\n". It owns its
+    // characters (never a view into the lines), as does the selected text,
+    // so both may be kept after other lines are shown.
     QString toPlainText() const;
     // Splits the text at CRLF, LF and CR and shows the lines.
     void setPlainText(const QString &text);

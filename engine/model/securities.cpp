@@ -93,7 +93,7 @@ void RegisterSecurityLookup(const QString &id, const QString &idType, const QStr
 {
     const QString type = idType.isEmpty() ? kInternal : idType;
     const QString key = rtl::UpperAscii(type) + QLatin1Char(':') + id;
-    TSecurity *security = FindOrAdd(key, 0, rtl::OwnedText(type));
+    TSecurity *security = FindOrAdd(key, 0, type);
     security->Name = rtl::OwnedText(name);
     security->Ticker = rtl::OwnedText(ticker);
 }

@@ -384,10 +384,13 @@ private slots:
         }
         QCOMPARE(memo.selectedText(), copied);
         QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        const QString whole = memo.toPlainText();
         memo.SetLines(TStatementLines::Split(QString(text.size(), u'#')));
         const QString pasted = QApplication::clipboard()->text();
         QCOMPARE(CharByChar(pasted), copied);
         QVERIFY(rtl::OwnsItsText(pasted));
+        QCOMPARE(CharByChar(whole), text);
+        QVERIFY(rtl::OwnsItsText(whole));
         QCOMPARE(QApplication::clipboard()->mimeData()->text().toUtf8(), copied.toUtf8());
     }
 
