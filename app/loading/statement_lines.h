@@ -9,8 +9,10 @@
 // this object. Lines() is a view of this object's list: a QStringList or a
 // line taken from it may be read while this object (or a copy) is alive, but
 // must not be kept beyond that, since its characters are the shared text's.
-// Text built from a line by any change (mid of a part, trimmed with blanks,
-// +=) owns its characters and may be kept.
+// A line stays a view through whatever Qt hands back unchanged (a copy,
+// mid(0, size()), trimmed() of trimmed text), so what keeps text does not
+// rely on its callers: the model's fields, the security list and the Source
+// tab's copied text all take it through rtl::OwnedText or a QStringView copy.
 //
 // An object made from a plain QStringList holds that list and no shared text.
 #include <QString>

@@ -5,6 +5,14 @@
 namespace {
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Blanks at a break hang at the end of the row they follow, however many:
+// no row starts with a blank, and none holds only the blanks between words.
+qsizetype AfterBlanks(QStringView line, qsizetype pos)
+{
+    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    return pos;
+}
+
 // How many characters of one advance fit in the width, when at least one does.
 qsizetype CellsThatFit(qreal cell, qreal width)
 {
@@ -32,8 +40,10 @@ void WrapLine(QStringView line, const TTextAdvances &advances, qreal width, std:
             (n - start == cells + 1 || line[start + cells + 1].unicode() < 0x300)) {
             bounds.Fitted = std::max(bounds.Fitted, qreal(cells) * advances.AsciiCell());
             bounds.Overflow = std::min(bounds.Overflow, qreal(cells + 1) * advances.AsciiCell());
-            // After the row's last blank, or before the blank that does not fit.
-            start += blank < 0 || blank == cells ? cells : blank + 1;
+            // After the row's last blank, or after the blanks that do not fit.
+            if (blank == cells) start = AfterBlanks(line, start + cells);
+            else start += blank < 0 ? cells : blank + 1;
+            if (start >= n) return;
             starts.push_back(start);
             continue;
         }
@@ -57,7 +67,9 @@ void WrapLine(QStringView line, const TTextAdvances &advances, qreal width, std:
         if (!forced) bounds.Fitted = std::max(bounds.Fitted, x);
         if (pos >= n) return;
         bounds.Overflow = std::min(bounds.Overflow, x + cluster.Advance);
-        start = IsBlank(line[pos]) || afterBlank == start ? pos : afterBlank;
+        if (IsBlank(line[pos])) start = AfterBlanks(line, pos);
+        else start = afterBlank == start ? pos : afterBlank;
+        if (start >= n) return;
         starts.push_back(start);
     }
 }

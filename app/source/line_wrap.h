@@ -1,9 +1,11 @@
 #pragma once
 // Word wrap of one line of plain text at a width: each row takes as many
 // clusters as fit; a row that has a blank (space or tab) ends after its last
-// blank, or just before a blank that does not fit, so words move whole to the
-// next row; a word alone wider than the row is broken where the row is full.
-// A row takes at least one cluster, even one wider than the width.
+// blank, so words move whole to the next row; a word alone wider than the row
+// is broken where the row is full. Blanks that do not fit hang at the end of
+// the row they follow (they are part of it, but take no room), so no row
+// after the first starts with a blank and no row holds only the blanks of a
+// break. A row takes at least one cluster, even one wider than the width.
 #include "source/text_advances.h"
 
 #include <limits>

@@ -1,6 +1,7 @@
 #include "source/source_memo.h"
 
 #include "rtl/lines.h"
+#include "rtl/owned_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,14 +38,27 @@ void TSourceMemo::SetLines(const TStatementLines &lines)
     FShown = lines;
     FAnchor = FCursor = TPos();
     FRowsStale = true;
-    FKeepLine = 0;
+    FKeep = TPos();
     Relayout(true);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
 }
 
-QString TSourceMemo::toPlainText() const { return FLines.join(u'\n'); }
+QString TSourceMemo::toPlainText() const
+{
+    // Built from views, so the text owns its characters even when it is one
+    // whole line.
+    qsizetype size = FLines.isEmpty() ? 0 : FLines.size() - 1;
+    for (const QString &line : FLines) size += line.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < FLines.size(); ++i) {
+        if (i > 0) text += u'\n';
+        text += Line(i);
+    }
+    return text;
+}
 
 void TSourceMemo::setPlainText(const QString &text) { SetLines(rtl::SplitLines(text)); }
 
@@ -90,7 +104,7 @@ void TSourceMemo::Relayout(bool rebuild)
 {
     const bool wraps = FWrapMode == QPlainTextEdit::WidgetWidth;
     if (!FRowsStale && (rebuild || wraps != FRows.Wraps() || (wraps && !FRows.SameRowsAt(WrapWidth())))) {
-        FKeepLine = FRows.Locate(verticalScrollBar()->value()).Line;
+        FKeep = TopPos();
         FRowsStale = true;
     }
     // Hidden (a Source tab not chosen) the view has no width of its own yet:
@@ -106,8 +120,17 @@ void TSourceMemo::EnsureRows()
     if (FWrapMode == QPlainTextEdit::WidgetWidth) FRows.Build(FLines, FAdvances, WrapWidth());
     else FRows.Build(FLines);
     UpdateScrollBars();
-    // The line that was on top stays on top.
-    verticalScrollBar()->setValue(ClampToInt(FRows.FirstRowOf(FKeepLine)));
+    // The row with the character that was first on screen goes on top (as
+    // near as the scroll range lets it), not only its line: one line may be
+    // the whole file.
+    verticalScrollBar()->setValue(ClampToInt(FRows.RowOf(FKeep.Line, FKeep.Column)));
+}
+
+TSourceMemo::TPos TSourceMemo::TopPos() const
+{
+    if (FLines.isEmpty()) return {};
+    const TSourceRows::TPlace place = FRows.Locate(verticalScrollBar()->value());
+    return {place.Line, place.Start};
 }
 
 void TSourceMemo::UpdateScrollBars()
@@ -153,7 +176,7 @@ TSourceMemo::TSpan TSourceMemo::SpanOf(qsizetype row) const
     if (FRows.Wraps() || FLines.isEmpty()) return span;
     // Unwrapped, a row shows its line from the scrolled-to character for as
     // far as the view is wide.
-    const QString &line = FLines[place.Line];
+    const QStringView line = Line(place.Line);
     qsizetype pos = qMin<qsizetype>(horizontalScrollBar()->value(), line.size());
     if (pos > 0 && pos < line.size() && line[pos].isLowSurrogate() && line[pos - 1].isHighSurrogate()) ++pos;
     span.Start = pos;
@@ -170,7 +193,7 @@ TSourceMemo::TSpan TSourceMemo::SpanOf(qsizetype row) const
 void TSourceMemo::DrawRow(QPainter &painter, qsizetype row, int y) const
 {
     const TSpan span = SpanOf(row);
-    const QStringView text(FLines[span.Line]);
+    const QStringView text = Line(span.Line);
 
     // The selected characters of this row; a selection that goes on past the
     // line's end also covers a blank's room for the line break.
@@ -254,7 +277,7 @@ TSourceMemo::TPos TSourceMemo::PosAt(const QPoint &point) const
     if (row >= FRows.RowCount()) return EndOfText();
     // The boundary between clusters nearest to the point.
     const TSpan span = SpanOf(row);
-    const QStringView text(FLines[span.Line]);
+    const QStringView text = Line(span.Line);
     const qreal target = point.x() - span.Left;
     qsizetype pos = span.Start;
     for (qreal x = 0; pos < span.End;) {
@@ -271,14 +294,16 @@ QString TSourceMemo::selectedText() const
     const TPos from = qMin(FAnchor, FCursor);
     const TPos to = qMax(FAnchor, FCursor);
     if (from == to || FLines.isEmpty()) return QString();
-    if (from.Line == to.Line) return FLines[from.Line].mid(from.Column, to.Column - from.Column);
-    QString text = FLines[from.Line].mid(from.Column);
+    // Copied out of the views: the text may outlive the lines (the clipboard
+    // keeps it after the next file is loaded).
+    if (from.Line == to.Line) return Line(from.Line).sliced(from.Column, to.Column - from.Column).toString();
+    QString text = Line(from.Line).sliced(from.Column).toString();
     for (qsizetype i = from.Line + 1; i < to.Line; ++i) {
         text += u'\n';
-        text += FLines[i];
+        text += Line(i);
     }
     text += u'\n';
-    text += FLines[to.Line].left(to.Column);
+    text += Line(to.Line).first(to.Column);
     return text;
 }
 
@@ -291,7 +316,7 @@ void TSourceMemo::selectAll()
 
 void TSourceMemo::copy() const
 {
-    const QString text = selectedText();
+    const QString text = rtl::OwnedText(selectedText());
     if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
@@ -339,7 +364,7 @@ void TSourceMemo::mouseDoubleClickEvent(QMouseEvent *event)
     EnsureRows();
     const TPos at = PosAt(event->position().toPoint());
     FAnchor = {at.Line, 0};
-    FCursor = {at.Line, FLines[at.Line].size()};
+    FCursor = {at.Line, Line(at.Line).size()};
     viewport()->update();
 }
 

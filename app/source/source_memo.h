@@ -37,10 +37,13 @@ public:
     // and the view goes back to the first line.
     void SetLines(const TStatementLines &lines);
     void SetLines(const QStringList &lines) { SetLines(TStatementLines(lines)); }
-    // Valid while the memo keeps these lines (see TStatementLines).
+    // Valid while the memo keeps these lines (see TStatementLines): the
+    // lines may be views into the shown text and must not be kept.
     const QStringList &Lines() const { return FShown.Lines(); }
 
-    // The memo's text as one string: the lines joined with "\n".
+    // The memo's text as one string: the lines joined with "\n". It owns its
+    // characters (never a view into the lines), as does the selected text,
+    // so both may be kept after other lines are shown.
     QString toPlainText() const;
     // Splits the text at CRLF, LF and CR and shows the lines.
     void setPlainText(const QString &text);
@@ -103,6 +106,9 @@ private:
     int VisibleRows() const;
     int VisibleColumns() const;
     TSpan SpanOf(qsizetype row) const;
+    TPos TopPos() const;
+    // A line as a view: what is read from the lines is copied out of them.
+    QStringView Line(qsizetype i) const { return FLines[i]; }
     TPos PosAt(const QPoint &point) const;
     TPos EndOfText() const;
     void DrawRow(QPainter &painter, qsizetype row, int y) const;
@@ -111,7 +117,7 @@ private:
     QStringList FLines;     // FShown's list, shared
     TSourceRows FRows;
     bool FRowsStale = true;
-    qsizetype FKeepLine = 0; // the top line to show when the rows are redone
+    TPos FKeep; // the first character shown, to stay on top when the rows are redone
     TTextAdvances FAdvances;
     QPlainTextEdit::LineWrapMode FWrapMode = QPlainTextEdit::WidgetWidth;
     int FLineHeight = 16;

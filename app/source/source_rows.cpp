@@ -69,3 +69,17 @@ qsizetype TSourceRows::FirstRowOf(qsizetype line) const
     const TWrapped &w = *std::prev(it);
     return w.FirstRow + w.Rows + (line - w.Line - 1);
 }
+
+qsizetype TSourceRows::RowOf(qsizetype line, qsizetype column) const
+{
+    const qsizetype first = FirstRowOf(line);
+    line = std::clamp<qsizetype>(line, 0, qMax<qsizetype>(0, LineCount() - 1));
+    auto it = std::lower_bound(FWrapped.begin(), FWrapped.end(), line,
+                               [](const TWrapped &w, qsizetype l) { return w.Line < l; });
+    if (it == FWrapped.end() || it->Line != line) return first;
+    // The rows after the first start at ascending breaks: the row is the
+    // number of breaks at or before the column.
+    const auto begin = FBreaks.begin() + it->FirstBreak;
+    const auto end = begin + (it->Rows - 1);
+    return first + (std::upper_bound(begin, end, column) - begin);
+}

@@ -39,6 +39,9 @@ public:
     TPlace Locate(qsizetype row) const;
     // The first row of a line from 0 to LineCount() - 1.
     qsizetype FirstRowOf(qsizetype line) const;
+    // The row that shows a line's character at `column` (a column past the
+    // line's end: its last row).
+    qsizetype RowOf(qsizetype line, qsizetype column) const;
 
 private:
     struct TWrapped {

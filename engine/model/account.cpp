@@ -40,7 +40,7 @@ void TransactionModelShutdown()
 }
 
 TParsedAccount::TParsedAccount(const QString &AFileName)
-    : FFileName(AFileName)
+    : FFileName(rtl::OwnedText(AFileName))
 {
     auto *registry = AccountRegistry();
     if (!registry) { // used before the model started (a stray caller): start it now

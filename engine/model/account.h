@@ -8,6 +8,7 @@
 // transaction still listed in it (last listed first): those never handed out.
 #include "model/transaction_list.h"
 #include "rtl/datetime.h"
+#include "rtl/owned_text.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,41 +49,41 @@ public:
     TDateTime MinDate() const { return FMinDate; }
     TDateTime MaxDate() const { return FMaxDate; }
     const QString &AccountName() const { return FAccountName; }
-    void SetAccountName(const QString &v) { FAccountName = v; }
+    void SetAccountName(const QString &v) { FAccountName = rtl::OwnedText(v); }
     const QString &BankID() const { return FBankID; }
-    void SetBankID(const QString &v) { FBankID = v; }
+    void SetBankID(const QString &v) { FBankID = rtl::OwnedText(v); }
     const QString &BranchID() const { return FBranchID; }
-    void SetBranchID(const QString &v) { FBranchID = v; }
+    void SetBranchID(const QString &v) { FBranchID = rtl::OwnedText(v); }
     const QString &AccountID() const { return FAccountID; }
-    void SetAccountID(const QString &v) { FAccountID = v; }
+    void SetAccountID(const QString &v) { FAccountID = rtl::OwnedText(v); }
     const QString &SubAccountID() const { return FSubAccountID; }
-    void SetSubAccountID(const QString &v) { FSubAccountID = v; }
+    void SetSubAccountID(const QString &v) { FSubAccountID = rtl::OwnedText(v); }
     const QString &AccountRawType() const { return FAccountRawType; }
-    void SetAccountRawType(const QString &v) { FAccountRawType = v; }
+    void SetAccountRawType(const QString &v) { FAccountRawType = rtl::OwnedText(v); }
     uint8_t AccountType() const { return FAccountType; }
     void SetAccountType(uint8_t v) { FAccountType = v; }
     const QString &Currency() const { return FCurrency; }
-    void SetCurrency(const QString &v) { FCurrency = v; }
+    void SetCurrency(const QString &v) { FCurrency = rtl::OwnedText(v); }
     const QString &RawBalance() const { return FRawBalance; }
-    void SetRawBalance(const QString &v) { FRawBalance = v; }
+    void SetRawBalance(const QString &v) { FRawBalance = rtl::OwnedText(v); }
     double Balance() const { return FBalance; }
     void SetBalance(double v) { FBalance = v; }
     // Read-only: AddTransaction and RemoveTransaction are the only way in and out.
     const TTransactionList &Transactions() const { return FTransactions; }
     const QString &FileName() const { return FFileName; }
-    void SetFileName(const QString &v) { FFileName = v; }
+    void SetFileName(const QString &v) { FFileName = rtl::OwnedText(v); }
     const QString &IntuBID() const { return FIntuBID; }
-    void SetIntuBID(const QString &v) { FIntuBID = v; }
+    void SetIntuBID(const QString &v) { FIntuBID = rtl::OwnedText(v); }
     const QString &FinancialOrganization() const { return FFinancialOrganization; }
-    void SetFinancialOrganization(const QString &v) { FFinancialOrganization = v; }
+    void SetFinancialOrganization(const QString &v) { FFinancialOrganization = rtl::OwnedText(v); }
     const QString &FinancialOrganizationID() const { return FFinancialOrganizationID; }
-    void SetFinancialOrganizationID(const QString &v) { FFinancialOrganizationID = v; }
+    void SetFinancialOrganizationID(const QString &v) { FFinancialOrganizationID = rtl::OwnedText(v); }
     const QString &TargetAccountName() const { return FTargetAccountName; }
-    void SetTargetAccountName(const QString &v) { FTargetAccountName = v; }
+    void SetTargetAccountName(const QString &v) { FTargetAccountName = rtl::OwnedText(v); }
     const QString &TargetAccountID() const { return FTargetAccountID; }
-    void SetTargetAccountID(const QString &v) { FTargetAccountID = v; }
+    void SetTargetAccountID(const QString &v) { FTargetAccountID = rtl::OwnedText(v); }
     const QString &TargetAccountRawType() const { return FTargetAccountRawType; }
-    void SetTargetAccountRawType(const QString &v) { FTargetAccountRawType = v; }
+    void SetTargetAccountRawType(const QString &v) { FTargetAccountRawType = rtl::OwnedText(v); }
     const QString &ListID() const { return FListID; }
     TParsedAccount *ParentAccount() const { return FParentAccount; }
 

@@ -1,6 +1,7 @@
 #include "model/securities.h"
 
 #include "model/transaction.h"
+#include "rtl/owned_text.h"
 #include "rtl/text.h"
 
 namespace {
@@ -47,8 +48,8 @@ TSecurity *FindOrAdd(const QString &key, int firstNumber, const QString &newType
     if (added) *added = !security;
     if (security) return security;
     auto created = std::make_unique<TSecurity>();
-    created->ID = QString::number(list.Count() + firstNumber);
-    created->TypeID = newType;
+    created->ID = rtl::OwnedText(QString::number(list.Count() + firstNumber));
+    created->TypeID = rtl::OwnedText(newType);
     return list.Add(key, std::move(created));
 }
 
@@ -62,9 +63,11 @@ TSecurity *TSecurityList::Find(const QString &key) const
 
 TSecurity *TSecurityList::Add(const QString &key, std::unique_ptr<TSecurity> security)
 {
+    // The list outlives the files its keys and texts come from.
+    const QString owned = rtl::OwnedText(key);
     TSecurity *added = security.get();
-    FIndex.insert(FoldKey(key), int(FEntries.size()));
-    FEntries.push_back({key, std::move(security)});
+    FIndex.insert(FoldKey(owned), int(FEntries.size()));
+    FEntries.push_back({owned, std::move(security)});
     return added;
 }
 
@@ -91,16 +94,16 @@ void RegisterSecurityLookup(const QString &id, const QString &idType, const QStr
     const QString type = idType.isEmpty() ? kInternal : idType;
     const QString key = rtl::UpperAscii(type) + QLatin1Char(':') + id;
     TSecurity *security = FindOrAdd(key, 0, type);
-    security->Name = name;
-    security->Ticker = ticker;
+    security->Name = rtl::OwnedText(name);
+    security->Ticker = rtl::OwnedText(ticker);
 }
 
 void RegisterSecurityLookup(const QString &name, const QString &ticker, const QString &securityType)
 {
     TSecurity *security = FindOrAdd(NameKey(name), 1, kInternal);
-    security->Name = name;
-    if (!ticker.isEmpty()) security->Ticker = ticker;
-    if (!securityType.isEmpty()) security->TypeID = securityType;
+    security->Name = rtl::OwnedText(name);
+    if (!ticker.isEmpty()) security->Ticker = rtl::OwnedText(ticker);
+    if (!securityType.isEmpty()) security->TypeID = rtl::OwnedText(securityType);
 }
 
 void TParsedTransaction::RegisterSecurityByName()

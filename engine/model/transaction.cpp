@@ -50,7 +50,7 @@ void TParsedTransaction::SetDate(TDateTime v)
 
 void TParsedTransaction::SetRawCategory(const QString &v)
 {
-    FRawCategory = v;
+    FRawCategory = rtl::OwnedText(v);
     FHasCategory = true;
     FTouched = true;
 }

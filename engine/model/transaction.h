@@ -8,6 +8,7 @@
 // delete it before the account registry is released; deleting a transaction
 // takes it out of its account's list. The Split list never owns its parts.
 #include "rtl/datetime.h"
+#include "rtl/owned_text.h"
 
 #include <QString>
 #include <cstdint>
@@ -56,52 +57,52 @@ public:
     const QString &RawCategory() const { return FRawCategory; }
     void SetRawCategory(const QString &v);
     const QString &RawClass() const { return FRare ? FRare->FRawClass : EmptyText(); }
-    void SetRawClass(const QString &v) { Rare().FRawClass = v; FTouched = true; }
+    void SetRawClass(const QString &v) { Rare().FRawClass = rtl::OwnedText(v); FTouched = true; }
     const QString &ParentClass() const { return FRare ? FRare->FParentClass : EmptyText(); }
-    void SetParentClass(const QString &v) { Rare().FParentClass = v; FTouched = true; }
+    void SetParentClass(const QString &v) { Rare().FParentClass = rtl::OwnedText(v); FTouched = true; }
     const QString &IIFType() const { return FRare ? FRare->FIIFType : EmptyText(); }
-    void SetIIFType(const QString &v) { Rare().FIIFType = v; FTouched = true; }
+    void SetIIFType(const QString &v) { Rare().FIIFType = rtl::OwnedText(v); FTouched = true; }
     // The category text as read; kept equal to RawCategory.
     const QString &RawJustCategory() const { return FRawCategory; }
     const QString &RawTag() const { return FRare ? FRare->FRawTag : EmptyText(); }
-    void SetRawTag(const QString &v) { Rare().FRawTag = v; } // not marked touched
+    void SetRawTag(const QString &v) { Rare().FRawTag = rtl::OwnedText(v); } // not marked touched
     const QString &Memo() const { return FMemo; }
-    void SetMemo(QString v) { FMemo = std::move(v); FHasMemo = true; FTouched = true; }
+    void SetMemo(QString v) { FMemo = rtl::OwnedText(std::move(v)); FHasMemo = true; FTouched = true; }
     const QString &Payee() const { return FPayee; }
-    void SetPayee(QString v) { FPayee = std::move(v); FTouched = true; }
+    void SetPayee(QString v) { FPayee = rtl::OwnedText(std::move(v)); FTouched = true; }
     const QString &Name() const { return FRare ? FRare->FName : EmptyText(); }
-    void SetName(const QString &v) { Rare().FName = v; FTouched = true; }
+    void SetName(const QString &v) { Rare().FName = rtl::OwnedText(v); FTouched = true; }
     const QString &NameType() const { return FRare ? FRare->FNameType : EmptyText(); }
-    void SetNameType(const QString &v) { Rare().FNameType = v; FTouched = true; }
+    void SetNameType(const QString &v) { Rare().FNameType = rtl::OwnedText(v); FTouched = true; }
     const QString &Reference() const { return FReference; }
-    void SetReference(QString v) { FReference = std::move(v); FTouched = true; }
+    void SetReference(QString v) { FReference = rtl::OwnedText(std::move(v)); FTouched = true; }
     const QString &CheckNum() const { return FCheckNum; }
-    void SetCheckNum(QString v) { FCheckNum = std::move(v); FTouched = true; }
+    void SetCheckNum(QString v) { FCheckNum = rtl::OwnedText(std::move(v)); FTouched = true; }
     const QString &TransType() const { return FTransType; }
-    void SetTransType(QString v) { FTransType = std::move(v); FTouched = true; }
+    void SetTransType(QString v) { FTransType = rtl::OwnedText(std::move(v)); FTouched = true; }
     int AlreadyAdded() const { return FAlreadyAdded; }
     void SetAlreadyAdded(int v) { FAlreadyAdded = v; FTouched = true; }
     TParsedAccount *Account() const { return FAccount; }
     double Balance() const { return FBalance; }
     void SetBalance(double v) { FBalance = v; FTouched = true; }
     const QString &Address() const { return FRare ? FRare->FAddress : EmptyText(); }
-    void SetAddress(const QString &v) { Rare().FAddress = v; FTouched = true; }
+    void SetAddress(const QString &v) { Rare().FAddress = rtl::OwnedText(v); FTouched = true; }
     const QString &Cleared() const { return FCleared; }
-    void SetCleared(const QString &v) { FCleared = v; FTouched = true; }
+    void SetCleared(const QString &v) { FCleared = rtl::OwnedText(v); FTouched = true; }
     const QString &Reimbursed() const { return FRare ? FRare->FReimbursed : EmptyText(); }
-    void SetReimbursed(const QString &v) { Rare().FReimbursed = v; FTouched = true; }
+    void SetReimbursed(const QString &v) { Rare().FReimbursed = rtl::OwnedText(v); FTouched = true; }
     const QString &InvestmentAction() const { return FInvest ? FInvest->FInvestmentAction : EmptyText(); }
-    void SetInvestmentAction(const QString &v) { Invest().FInvestmentAction = v; FTouched = true; }
+    void SetInvestmentAction(const QString &v) { Invest().FInvestmentAction = rtl::OwnedText(v); FTouched = true; }
     const QString &RawInvestmentAction() const { return FInvest ? FInvest->FRawInvestmentAction : EmptyText(); }
-    void SetRawInvestmentAction(const QString &v) { Invest().FRawInvestmentAction = v; } // not marked touched
+    void SetRawInvestmentAction(const QString &v) { Invest().FRawInvestmentAction = rtl::OwnedText(v); } // not marked touched
     const QString &SecurityName() const { return FInvest ? FInvest->FSecurityName : EmptyText(); }
-    void SetSecurityName(const QString &v) { Invest().FSecurityName = v; FTouched = true; }
+    void SetSecurityName(const QString &v) { Invest().FSecurityName = rtl::OwnedText(v); FTouched = true; }
     const QString &SecurityID() const { return FInvest ? FInvest->FSecurityID : EmptyText(); }
-    void SetSecurityID(const QString &v) { Invest().FSecurityID = v; FTouched = true; }
+    void SetSecurityID(const QString &v) { Invest().FSecurityID = rtl::OwnedText(v); FTouched = true; }
     const QString &Ticker() const { return FInvest ? FInvest->FTicker : EmptyText(); }
-    void SetTicker(const QString &v) { Invest().FTicker = v; FTouched = true; }
+    void SetTicker(const QString &v) { Invest().FTicker = rtl::OwnedText(v); FTouched = true; }
     const QString &SecurityType() const { return FInvest ? FInvest->FSecurityType : EmptyText(); }
-    void SetSecurityType(const QString &v) { Invest().FSecurityType = v; FTouched = true; }
+    void SetSecurityType(const QString &v) { Invest().FSecurityType = rtl::OwnedText(v); FTouched = true; }
     double Price() const; // computed when no price was stored
     void SetPrice(double v) { Invest().FPrice = v; FTouched = true; }
     double StoredPrice() const { return FInvest ? FInvest->FPrice : 0; }
@@ -129,13 +130,13 @@ public:
     double Markup() const { return FInvest ? FInvest->FMarkup : 0; }
     void SetMarkup(double v) { Invest().FMarkup = v; FTouched = true; }
     const QString &OptionSellType() const { return FInvest ? FInvest->FOptionSellType : EmptyText(); }
-    void SetOptionSellType(const QString &v) { Invest().FOptionSellType = v; FTouched = true; }
+    void SetOptionSellType(const QString &v) { Invest().FOptionSellType = rtl::OwnedText(v); FTouched = true; }
     const QString &OptionBuyType() const { return FInvest ? FInvest->FOptionBuyType : EmptyText(); }
-    void SetOptionBuyType(const QString &v) { Invest().FOptionBuyType = v; FTouched = true; }
+    void SetOptionBuyType(const QString &v) { Invest().FOptionBuyType = rtl::OwnedText(v); FTouched = true; }
     bool IsAdjustment() const { return FIsAdjustment; }
     void SetIsAdjustment(bool v) { FIsAdjustment = v; FTouched = true; }
     const QString &Entry() const { return FRare ? FRare->FEntry : EmptyText(); }
-    void SetEntry(const QString &v) { Rare().FEntry = v; FTouched = true; }
+    void SetEntry(const QString &v) { Rare().FEntry = rtl::OwnedText(v); FTouched = true; }
     bool Billable() const { return FBillable; }
     void SetBillable(bool v) { FBillable = v; FTouched = true; }
 

@@ -2,12 +2,15 @@
 // between words), finding a row and a line's first row, and what it shows,
 // selects and copies.
 #include "engine_scope.h"
+#include "loading/statement_lines.h"
+#include "rtl/owned_text.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextOption>
@@ -40,6 +43,15 @@ QString OneLineOfx()
 }
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The text read a character at a time here, where the sanitizer build checks
+// every read (it does not check reads inside Qt's own library).
+QString CharByChar(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) out += c;
+    return out;
+}
 } // namespace
 
 class TestSourceMemo : public QObject {
@@ -163,17 +175,124 @@ private slots:
             QCOMPARE(place.Start, joined.size());
             const QString row = line.mid(place.Start, place.End - place.Start);
             joined += row;
-            QVERIFY2(width(row) <= room, qPrintable(QStringLiteral("row %1 \"%2\" is %3 px, the view %4 px")
-                                                        .arg(r - first).arg(row).arg(width(row)).arg(room)));
+            // Blanks at the row's end hang past the edge; the rest is in view.
+            qsizetype shown = row.size();
+            while (shown > 0 && IsBlank(row[shown - 1])) --shown;
+            const QString seen = row.first(shown);
+            QVERIFY2(width(seen) <= room, qPrintable(QStringLiteral("row %1 \"%2\" is %3 px, the view %4 px")
+                                                         .arg(r - first).arg(seen).arg(width(seen)).arg(room)));
             if (place.End == line.size()) continue;
-            // The break: next to a blank, or in a word that fills the row.
+            // The break: after a blank and before a word, or in a word that fills the row.
             if (std::any_of(row.begin(), row.end(), IsBlank))
-                QVERIFY2(IsBlank(line[place.End - 1]) || IsBlank(line[place.End]), qPrintable(row));
+                QVERIFY2(IsBlank(line[place.End - 1]) && !IsBlank(line[place.End]), qPrintable(row));
             else
                 QVERIFY2(width(line.mid(place.Start, place.End - place.Start + 1)) > room, qPrintable(row));
         }
         QCOMPARE(joined, line);
         QVERIFY(rows.FirstRowOf(2) - first > 1);
+    }
+
+    void noRowOfAWrappedLineIsOnlyBlanks_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<qreal>("cells");
+        const QList<std::pair<const char *, QString>> lines{
+            {"a full row, a blank, then a word longer than a row",
+             QString(20, u'A') + u' ' + QString(30, u'B') + QStringLiteral(" OIL")},
+            {"blanks longer than a row between words", QStringLiteral("ABC") + QString(50, u' ') + "DEF GHI JKL"},
+            {"blanks and tabs at breaks", QStringLiteral("CITY \t WATER  \t\tBILL   ").repeated(8)},
+            {"double blanks between words", QStringLiteral("POS  PURCHASE  CORNER  BAKERY  #1234  ").repeated(6)},
+            {"OFX on one line", OneLineOfx()},
+            {"blanks at the line's end", QStringLiteral("PAYMENT THANK YOU ").repeated(3) + QString(40, u' ')},
+        };
+        for (const char *family : {"Courier New", "DejaVu Sans"})
+            for (const auto &[name, line] : lines)
+                for (qreal cells : {10.0, 17.5, 20.0, 33.0})
+                    QTest::addRow("%s, %s, %g blanks wide", family, name, cells)
+                        << QString::fromLatin1(family) << line << cells;
+    }
+    // Blanks at a break hang at the end of the row they follow: no row holds
+    // only blanks, no row after the first starts with one, the rest of a row
+    // fits, and the rows together still hold every character.
+    void noRowOfAWrappedLineIsOnlyBlanks()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, line);
+        QFETCH(qreal, cells);
+        QFont font(family);
+        if (family.startsWith(u"Courier")) font.setStyleHint(QFont::TypeWriter);
+        const TTextAdvances advances(font);
+        const qreal width = cells * advances.BlankAdvance();
+        TSourceRows rows;
+        rows.Build(QStringList{QStringLiteral("first"), line}, advances, width);
+        QVERIFY(rows.RowCount() > 2);
+        QString joined;
+        for (qsizetype r = rows.FirstRowOf(1); r < rows.RowCount(); ++r) {
+            const TSourceRows::TPlace place = rows.Locate(r);
+            const QString row = line.mid(place.Start, place.End - place.Start);
+            joined += row;
+            QVERIFY2(!std::all_of(row.begin(), row.end(), IsBlank), qPrintable(QStringLiteral("row %1").arg(place.Part)));
+            if (place.Part > 0) QVERIFY2(!IsBlank(row.front()), qPrintable(row));
+            // What the row shows before its hanging blanks fits.
+            qsizetype shown = row.size();
+            while (shown > 0 && IsBlank(row[shown - 1])) --shown;
+            qreal x = 0;
+            for (qsizetype pos = 0; pos < shown;) {
+                const TTextAdvances::TCluster cluster = advances.Cluster(row, pos, x);
+                x += cluster.Advance;
+                pos = cluster.End;
+            }
+            const bool alone = place.End == place.Start + 1; // a row takes one cluster at least
+            QVERIFY2(x <= width || alone, qPrintable(row));
+        }
+        QCOMPARE(joined, line);
+    }
+
+    void resizeAfterEndKeepsTheVisibleText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("onTop");
+        // Narrower, the row with the first character shown can be the top
+        // row; wider, the line takes fewer rows and the view stays at its end.
+        QTest::newRow("narrower") << 330 << true;
+        QTest::newRow("a little narrower") << 470 << true;
+        QTest::newRow("wider") << 760 << false;
+    }
+    // Ctrl+End on a one-line statement, then a resize: the text that was on
+    // top stays in view (on top where the scroll range allows), the view
+    // does not jump back to the line's first row.
+    void resizeAfterEndKeepsTheVisibleText()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, onTop);
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        memo.resize(500, 150);
+        const QString body = OneLineOfx().repeated(6);
+        memo.SetLines({QStringLiteral("OFXHEADER:100"), QStringLiteral("DATA:OFXSGML"), QString(), body});
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QScrollBar *bar = memo.verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        const TSourceRows::TPlace top = memo.TopPlace();
+        QCOMPARE(top.Line, qsizetype(3));
+        QVERIFY(top.Part > 10);
+
+        memo.resize(width, 150);
+        const int visible = memo.viewport()->height() / qCeil(QFontMetricsF(memo.font(), memo.viewport()).lineSpacing());
+        const qsizetype row = memo.Rows().RowOf(3, top.Start);
+        QVERIFY2(row >= bar->value() && row < bar->value() + visible,
+                 qPrintable(QStringLiteral("row %1, view %2..%3").arg(row).arg(bar->value()).arg(bar->value() + visible)));
+        if (onTop) {
+            const TSourceRows::TPlace now = memo.TopPlace();
+            QCOMPARE(now.Line, qsizetype(3));
+            QVERIFY(now.Start <= top.Start && top.Start < now.End);
+        } else {
+            QCOMPARE(bar->value(), bar->maximum());
+        }
+        QVERIFY(memo.TopPlace().Part > 0);
     }
 
     // Rows are redone only when the width changes them; where the memo keeps
@@ -221,6 +340,58 @@ private slots:
 
         memo.SetLines({QStringLiteral("new")});
         QCOMPARE(memo.selectedText(), QString());
+    }
+
+    void copiedTextOutlivesTheLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("copied");
+        const QString lines = QStringLiteral("<OFX>\n<NAME>CORNER BAKERY\n</OFX>");
+        QTest::newRow("a whole line, by a double click") << lines << "double click" << "<NAME>CORNER BAKERY";
+        QTest::newRow("the whole of a one-line text") << QStringLiteral("<OFX><NAME>CORNER BAKERY</OFX>")
+                                                      << "select all" << "<OFX><NAME>CORNER BAKERY</OFX>";
+        QTest::newRow("part of a line") << lines << "drag" << "NAME>";
+        QTest::newRow("every line") << lines << "select all" << lines;
+    }
+    // What is copied is text of its own: the clipboard still reads it after
+    // other lines replace the ones it came from (whose text is then freed).
+    void copiedTextOutlivesTheLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QString, copied);
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        memo.resize(500, 200);
+        // A text of its own, so the memo is all that keeps it.
+        memo.SetLines(TStatementLines::Split(QString(text.constData(), text.size())));
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        const QFontMetricsF fm(memo.font(), memo.viewport());
+        const qreal cw = fm.horizontalAdvance(u'M');
+        const int lh = qCeil(fm.lineSpacing());
+        QWidget *view = memo.viewport();
+        const auto at = [&](qreal column, int row) { return QPoint(qRound(4 + column * cw), row * lh + lh / 2); };
+        if (how == u"double click") {
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at(3, 1));
+        } else if (how == u"drag") {
+            QTest::mousePress(view, Qt::LeftButton, {}, at(1, 1));
+            QTest::mouseMove(view, at(6, 1));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, at(6, 1));
+        } else {
+            QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        }
+        QCOMPARE(memo.selectedText(), copied);
+        QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        const QString whole = memo.toPlainText();
+        memo.SetLines(TStatementLines::Split(QString(text.size(), u'#')));
+        const QString pasted = QApplication::clipboard()->text();
+        QCOMPARE(CharByChar(pasted), copied);
+        QVERIFY(rtl::OwnsItsText(pasted));
+        QCOMPARE(CharByChar(whole), text);
+        QVERIFY(rtl::OwnsItsText(whole));
+        QCOMPARE(QApplication::clipboard()->mimeData()->text().toUtf8(), copied.toUtf8());
     }
 
     void mouseSelectsWhatItCovers_data()
