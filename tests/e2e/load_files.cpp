@@ -17,6 +17,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "source/source_memo.h"
+#include "ui_steps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,37 +68,22 @@ public:
     }
 
 private:
-    // Calls step every 100 ms until it returns true.
-    void Poll(const std::function<bool()> &step)
-    {
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [timer, step] {
-            if (step()) timer->deleteLater();
-        });
-        timer->start(100);
-    }
+    void Poll(const std::function<bool()> &step) { e2e::Poll(this, step); }
 
     bool AnswerDialog()
     {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return false;
+        auto *dialog = e2e::VisibleModal<QFileDialog>();
+        if (!dialog) return false;
         if (dialog->windowTitle() != u"Please select a bank file to convert") {
             Fail(QStringLiteral("unexpected dialog title: ") + dialog->windowTitle());
             return true;
         }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name) {
+        QStringList quoted;
+        for (const QString &file : FPlan.Files) quoted << u'"' + file + u'"';
+        if (!e2e::TypeFileName(dialog, quoted.join(u' '))) {
             Fail(QStringLiteral("the dialog has no file-name box"));
             return true;
         }
-        // Typed after the dialog's own event loop has started.
-        QTimer::singleShot(0, name, [this, name] {
-            name->setFocus();
-            QStringList quoted;
-            for (const QString &file : FPlan.Files) quoted << u'"' + file + u'"';
-            QTest::keyClicks(name, quoted.join(u' '));
-            QTest::keyClick(name, Qt::Key_Return);
-        });
         Poll([this] { return CheckGrid(); });
         return true;
     }
@@ -187,10 +173,8 @@ private:
 
     bool Save(const QString &name)
     {
-        QScreen *screen = FWindow.screen();
-        const QImage image = screen ? screen->grabWindow(FWindow.winId()).toImage() : QImage();
         const QString path = FPlan.Output + u'/' + name;
-        if (image.isNull() || !image.save(path)) {
+        if (!e2e::SaveWindowPicture(&FWindow, path)) {
             Fail(QStringLiteral("could not save ") + path);
             return false;
         }

@@ -13,6 +13,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "report/preview.h"
+#include "ui_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,41 +48,19 @@ public:
     }
 
 private:
-    // Calls step every 100 ms until it returns true.
-    void Poll(const std::function<bool()> &step)
-    {
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [timer, step] {
-            if (step()) timer->deleteLater();
-        });
-        timer->start(100);
-    }
+    void Poll(const std::function<bool()> &step) { e2e::Poll(this, step); }
 
     template <typename Dialog>
     static Dialog *Modal()
     {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible() ? dialog : nullptr;
-    }
-
-    // Types a file name into a file dialog once its own event loop runs.
-    static void TypeFileName(QFileDialog *dialog, const QString &text)
-    {
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name) return;
-        QTimer::singleShot(0, name, [name, text] {
-            name->setFocus();
-            name->clear();
-            QTest::keyClicks(name, text);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        return e2e::VisibleModal<Dialog>();
     }
 
     bool AnswerOpenDialog()
     {
         QFileDialog *dialog = Modal<QFileDialog>();
         if (!dialog) return false;
-        TypeFileName(dialog, u'"' + FPlan.File + u'"');
+        e2e::TypeFileName(dialog, u'"' + FPlan.File + u'"');
         Poll([this] { return PressPrint(); });
         return true;
     }
@@ -161,7 +140,7 @@ private:
         const QString pdf = FPlan.Output + QStringLiteral("/report.pdf");
         QFile::remove(pdf);
         // Typed without its extension: the dialog is to add ".pdf" itself.
-        TypeFileName(dialog, FPlan.Output + QStringLiteral("/report"));
+        e2e::TypeFileName(dialog, FPlan.Output + QStringLiteral("/report"));
         Poll([this, pdf] {
             TReportPreview *preview = Modal<TReportPreview>();
             if (!preview || !QFileInfo(pdf).size()) return false;
@@ -188,10 +167,8 @@ private:
 
     bool Save(QWidget *window, const QString &name)
     {
-        QScreen *screen = window->screen();
-        const QImage image = screen ? screen->grabWindow(window->winId()).toImage() : QImage();
         const QString path = FPlan.Output + u'/' + name;
-        if (image.isNull() || !image.save(path)) {
+        if (!e2e::SaveWindowPicture(window, path)) {
             Fail(QStringLiteral("could not save ") + path);
             return false;
         }

@@ -1,0 +1,58 @@
+// Steps the end-to-end drivers share: waiting for a state, finding the
+// dialog in front, typing into a file dialog, photographing a window.
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace e2e {
+
+// Calls step every 100 ms until it returns true; the timer is owner's.
+inline void Poll(QObject *owner, const std::function<bool()> &step)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, step] {
+        if (step()) timer->deleteLater();
+    });
+    timer->start(100);
+}
+
+// The modal dialog in front when it is of the kind asked for and shown.
+template <typename Dialog>
+Dialog *VisibleModal()
+{
+    auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Types text into the dialog's file-name box, then Return, once the dialog's
+// own event loop runs. False when the dialog has no such box.
+inline bool TypeFileName(QFileDialog *dialog, const QString &text)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name) return false;
+    QTimer::singleShot(0, name, [name, text] {
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, text);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    return true;
+}
+
+// Saves what the screen shows of window to path.
+inline bool SaveWindowPicture(QWidget *window, const QString &path)
+{
+    QScreen *screen = window->screen();
+    const QImage image = screen ? screen->grabWindow(window->winId()).toImage() : QImage();
+    return !image.isNull() && image.save(path);
+}
+
+} // namespace e2e
