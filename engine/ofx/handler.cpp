@@ -2,9 +2,9 @@
 
 namespace ofx {
 
-bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value)
+bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
 {
-    HandleSecurityTag(s, info, value);
+    HandleSecurityTag(s, info, value, cdata);
 
     bool again = false;
     switch (info.Kind) {
@@ -19,7 +19,7 @@ bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value)
         if (info.IsAccountTag())
             HandleAccountTag(s, info, value);
         else
-            again = HandleTransactionTag(s, info, value);
+            again = HandleTransactionTag(s, info, value, cdata);
         break;
     }
     if (!s.InStatement) DiscardEmptyCurrent(s);

@@ -34,7 +34,8 @@ int TOFXParser::ParseStrings(const QStringList &list, const QString &filename,
         while (again || scanner.HasInput()) {
             if (!ReportProgress(LoadCallback, 1, s.Count)) break;
             if (again || scanner.Step())
-                again = ofx::HandlePair(s, ofx::LookupTag(scanner.Tag(), scanner.TagHash()), scanner.Value());
+                again = ofx::HandlePair(s, ofx::LookupTag(scanner.Tag(), scanner.TagHash()), scanner.Value(),
+                                        scanner.ValueIsCData());
         }
         ofx::RunEndPass(s, LoadCallback, ViewCallback);
     } catch (...) {

@@ -95,10 +95,20 @@ bool TScanner::FindTag()
 
 bool TScanner::FindValue()
 {
+    FValueIsCData = false;
     for (;;) {
         const QStringView u = Unread();
         const qsizetype lt = FindChar(u, FLtFrom, u'<');
         if (lt >= 0) {
+            // Only a "<!" at the start of the value can open a CDATA section.
+            if ((lt + 1 == u.size() || u[lt + 1] == u'!') && TrimView(u.left(lt)).isEmpty()) {
+                const TCDataMarker marker = CDataMarkerAt(u, lt);
+                if (marker == TCDataMarker::Yes) return ReadCData(lt);
+                if (marker == TCDataMarker::Partial && TakeLine()) {
+                    FLtFrom = lt;
+                    continue;
+                }
+            }
             FValue = TrimView(u.left(lt));
             Consume(lt);
             // The next tag starts right here.
@@ -108,6 +118,13 @@ bool TScanner::FindValue()
         FLtFrom = u.size();
         QStringView nextLine;
         if (NextLineStartsTag(nextLine)) {
+            if ((nextLine.size() == 1 || nextLine[1] == u'!') && TrimView(u).isEmpty()) {
+                // The value may be a CDATA section that starts the next line.
+                Consume(u.size());
+                TakeTrimmedLine(nextLine);
+                FLtFrom = 0;
+                continue;
+            }
             // The usual SGML line end: the value is the rest of this line and
             // the next line is read where it stands, without joining the two.
             FValue = TrimView(u);
@@ -122,6 +139,55 @@ bool TScanner::FindValue()
         FLt = -1, FLtFrom = 0;
         break;
     }
+    FTagFound = false;
+    return true;
+}
+
+TScanner::TCDataMarker TScanner::CDataMarkerAt(QStringView u, qsizetype at)
+{
+    const QStringView rest = u.mid(at);
+    if (rest.size() >= CDataOpen.size()) return rest.startsWith(CDataOpen) ? TCDataMarker::Yes : TCDataMarker::No;
+    return CDataOpen.startsWith(rest) ? TCDataMarker::Partial : TCDataMarker::No;
+}
+
+bool TScanner::ReadCData(qsizetype at)
+{
+    const qsizetype start = at + CDataOpen.size();
+    // The text taken so far ends with the line the section starts on; should
+    // the section never end, reading goes on from the line after that one.
+    const qsizetype lineEnd = Unread().size();
+    const qsizetype nextLine = FNext;
+    const bool linesRemained = FLinesRemain;
+
+    qsizetype end = -1;
+    if (!FNoCDataEnd) {
+        qsizetype from = start;
+        for (;;) {
+            const QStringView u = Unread();
+            end = u.indexOf(CDataClose, from);
+            if (end >= 0) break;
+            // The end marker may straddle the joint with the next line.
+            from = qMax(start, u.size() - (CDataClose.size() - 1));
+            if (!TakeLine()) break;
+        }
+    }
+    if (end >= 0) {
+        FValue = TrimView(Unread().mid(start, end - start));
+        Consume(end + CDataClose.size());
+    } else {
+        // No end marker in all the rest of the text: the section is its
+        // first line. Since the rest was searched once, no later section is
+        // searched again, which keeps a file of unterminated sections linear.
+        FNoCDataEnd = true;
+        FValue = TrimView(Unread().mid(start, lineEnd - start));
+        // Drops the lines taken by the search (the value stays a view into
+        // the untouched storage) and reads them again as usual.
+        Consume(Unread().size());
+        FNext = nextLine;
+        FLinesRemain = linesRemained;
+    }
+    FValueIsCData = true;
+    FLt = -1, FLtFrom = 0;
     FTagFound = false;
     return true;
 }

@@ -8,6 +8,12 @@
 // value is the trimmed text up to the next "<" (or the end of the input).
 // Text before a tag, and text up to a stray ">", is dropped.
 //
+// A value that starts with "<![CDATA[" (after blanks) is instead the trimmed
+// text up to "]]>", "<" included, flagged so that no entity is decoded in it;
+// text between "]]>" and the next tag is dropped. A section may run over
+// several lines (joined like any value). One whose "]]>" never comes ends
+// with the line it starts on, and reading goes on from the next line.
+//
 // The work is linear in the input: the unread text is a window (a read
 // offset) over either the current line itself or a small owned buffer that is
 // compacted only once the offset passes half of it, and a search that needs
@@ -37,10 +43,18 @@ public:
     // TagHash(Tag()).
     uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
+    // The value is the text of a CDATA section, to be taken as written.
+    bool ValueIsCData() const { return FValueIsCData; }
 
 private:
     bool FindTag();
     bool FindValue();
+    enum class TCDataMarker { No, Yes, Partial };
+    // Whether u holds "<![CDATA[" at position at; Partial: u ends with the
+    // start of it.
+    static TCDataMarker CDataMarkerAt(QStringView u, qsizetype at);
+    // Reads the CDATA section whose marker stands at position at.
+    bool ReadCData(qsizetype at);
     bool TakeLine();
     // Whether the next line starts with "<" after its blanks; if so, that
     // line trimmed, which TakeTrimmedLine then takes.
@@ -77,6 +91,12 @@ private:
     std::u16string FTag;
     uint32_t FTagHash = 0;
     QStringView FValue;
+    bool FValueIsCData = false;
+    // Once set, the rest of the text holds no "]]>".
+    bool FNoCDataEnd = false;
+
+    static constexpr QStringView CDataOpen = u"<![CDATA[";
+    static constexpr QStringView CDataClose = u"]]>";
 };
 
 // Text without the characters <= U+0020 at both ends.

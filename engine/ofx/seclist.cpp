@@ -1,7 +1,10 @@
 #include "model/securities.h"
 #include "model/transaction.h"
 #include "ofx/handler.h"
+#include "ofx/ofx_parser.h"
 #include "rtl/text.h"
+
+#include <utility>
 
 namespace ofx {
 
@@ -44,7 +47,7 @@ void Register(TReadState &s, bool onlyNew)
 
 } // namespace
 
-void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
+void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
 {
     switch (info.Kind) {
     case TTagKind::SecList:
@@ -61,7 +64,11 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
     default:
         break;
     }
-    if (s.InSecList && info.Sec != TSecField::None) s.Security[size_t(info.Sec)] = value.toString();
+    if (!s.InSecList || info.Sec == TSecField::None) return;
+    QString text = value.toString();
+    // Our own writer escapes markup in names, so a name reads back as written.
+    if (info.Sec == TSecField::Name && !cdata) text = ConvertSpecialCharacters(text);
+    s.Security[size_t(info.Sec)] = std::move(text);
 }
 
 } // namespace ofx

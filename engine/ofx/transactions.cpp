@@ -11,10 +11,16 @@ namespace ofx {
 
 namespace {
 
-void Collect(TReadState &s, TSlot slot, QStringView value)
+void Collect(TReadState &s, TSlot slot, QStringView value, bool cdata)
 {
     QString &target = s.Slots[slot];
     s.Filled |= uint32_t(1) << slot;
+    // A CDATA section's text is taken as written; the caches key on the raw
+    // text, so one that decoding would change stays out of them.
+    if (cdata && (slot == slName || slot == slMemo) && value.contains(u'&')) {
+        target = value.toString();
+        return;
+    }
     switch (slot) {
     case slTrnType: target = s.TypeCache.Get(value); break;
     case slName: target = s.NameCache.Get(value, ConvertSpecialCharacters); break;
@@ -47,7 +53,7 @@ rtl::TDateTime ReadDate(TReadState &s, const QString &text)
 
 } // namespace
 
-bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value)
+bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
 {
     switch (info.Kind) {
     case TTagKind::TransactionStart:
@@ -72,7 +78,7 @@ bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value
         if (s.InTransaction) FinishTransaction(s);
         return false;
     case TTagKind::Collected:
-        if (s.InTransaction) Collect(s, TSlot(info.Arg), value);
+        if (s.InTransaction) Collect(s, TSlot(info.Arg), value, cdata);
         return false;
     default:
         return false;
