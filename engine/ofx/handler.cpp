@@ -2,9 +2,9 @@
 
 namespace ofx {
 
-bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
+bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value)
 {
-    HandleSecurityTag(s, info, value, cdata);
+    HandleSecurityTag(s, info, value);
 
     bool again = false;
     switch (info.Kind) {
@@ -19,7 +19,7 @@ bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value, bool cda
         if (info.IsAccountTag())
             HandleAccountTag(s, info, value);
         else
-            again = HandleTransactionTag(s, info, value, cdata);
+            again = HandleTransactionTag(s, info, value);
         break;
     }
     if (!s.InStatement) DiscardEmptyCurrent(s);

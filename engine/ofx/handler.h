@@ -12,11 +12,10 @@ namespace ofx {
 
 // Handles one (tag, value) pair; true asks for the same pair to be handled
 // once more (a statement or transaction was closed because a new one starts).
-// cdata: the value is a CDATA section's text, whose entities stay as written.
-bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value, bool cdata = false);
+bool HandlePair(TReadState &s, const TTagInfo &info, QStringView value);
 
 // Security list tags (any pair, wherever it stands).
-void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata);
+void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value);
 
 // Statement start and close, and the account tags inside a statement.
 bool StartStatement(TReadState &s, TStatementKind kind);
@@ -27,7 +26,7 @@ void DiscardEmptyCurrent(TReadState &s);
 
 // A pair inside a statement that is not an account tag; true asks for the
 // pair again.
-bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata);
+bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value);
 // Turns the open transaction into a TParsedTransaction of the current account.
 void FinishTransaction(TReadState &s);
 

@@ -100,14 +100,13 @@ bool TScanner::FindValue()
         const QStringView u = Unread();
         const qsizetype lt = FindChar(u, FLtFrom, u'<');
         if (lt >= 0) {
-            // Only a "<!" at the start of the value can open a CDATA section.
-            if ((lt + 1 == u.size() || u[lt + 1] == u'!') && TrimView(u.left(lt)).isEmpty()) {
-                const TCDataMarker marker = CDataMarkerAt(u, lt);
-                if (marker == TCDataMarker::Yes) return ReadCData(lt);
-                if (marker == TCDataMarker::Partial && TakeLine()) {
-                    FLtFrom = lt;
-                    continue;
-                }
+            // A CDATA section counts only at the start of the value: most
+            // values start with a letter or digit and are never looked at.
+            const char16_t *d = u.utf16();
+            if ((lt == 0 || d[0] <= 0x20) && (lt + 1 == u.size() || d[lt + 1] == u'!')) [[unlikely]] {
+                const TCDataStart start = CDataStart(lt);
+                if (start == TCDataStart::Read) return true;
+                if (start == TCDataStart::NeedsMore) continue;
             }
             FValue = TrimView(u.left(lt));
             Consume(lt);
@@ -118,7 +117,7 @@ bool TScanner::FindValue()
         FLtFrom = u.size();
         QStringView nextLine;
         if (NextLineStartsTag(nextLine)) {
-            if ((nextLine.size() == 1 || nextLine[1] == u'!') && TrimView(u).isEmpty()) {
+            if ((nextLine.size() == 1 || nextLine[1] == u'!') && TrimView(u).isEmpty()) [[unlikely]] {
                 // The value may be a CDATA section that starts the next line.
                 Consume(u.size());
                 TakeTrimmedLine(nextLine);
@@ -143,14 +142,23 @@ bool TScanner::FindValue()
     return true;
 }
 
-TScanner::TCDataMarker TScanner::CDataMarkerAt(QStringView u, qsizetype at)
+TScanner::TCDataStart TScanner::CDataStart(qsizetype lt)
 {
-    const QStringView rest = u.mid(at);
-    if (rest.size() >= CDataOpen.size()) return rest.startsWith(CDataOpen) ? TCDataMarker::Yes : TCDataMarker::No;
-    return CDataOpen.startsWith(rest) ? TCDataMarker::Partial : TCDataMarker::No;
+    const QStringView u = Unread();
+    if (!TrimView(u.left(lt)).isEmpty()) return TCDataStart::No;
+    const QStringView rest = u.mid(lt);
+    if (rest.size() >= CDataOpen.size()) {
+        if (!rest.startsWith(CDataOpen)) return TCDataStart::No;
+        ReadCData(lt);
+        return TCDataStart::Read;
+    }
+    // The text ends inside what may be the marker: look again with the next line.
+    if (!CDataOpen.startsWith(rest) || !TakeLine()) return TCDataStart::No;
+    FLtFrom = lt;
+    return TCDataStart::NeedsMore;
 }
 
-bool TScanner::ReadCData(qsizetype at)
+void TScanner::ReadCData(qsizetype at)
 {
     const qsizetype start = at + CDataOpen.size();
     // The text taken so far ends with the line the section starts on; should
@@ -189,7 +197,6 @@ bool TScanner::ReadCData(qsizetype at)
     FValueIsCData = true;
     FLt = -1, FLtFrom = 0;
     FTagFound = false;
-    return true;
 }
 
 void TScanner::SetTag(QStringView raw)

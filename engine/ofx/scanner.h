@@ -49,12 +49,15 @@ public:
 private:
     bool FindTag();
     bool FindValue();
-    enum class TCDataMarker { No, Yes, Partial };
-    // Whether u holds "<![CDATA[" at position at; Partial: u ends with the
-    // start of it.
-    static TCDataMarker CDataMarkerAt(QStringView u, qsizetype at);
-    // Reads the CDATA section whose marker stands at position at.
-    bool ReadCData(qsizetype at);
+    // For a value whose "<" at position lt of the unread text is followed by
+    // "!" or by nothing yet: Read when a CDATA section starts there and was
+    // read as the value; NeedsMore when another line was taken to tell; No
+    // otherwise. Kept out of line: the usual value never comes here.
+    enum class TCDataStart { No, Read, NeedsMore };
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE TCDataStart CDataStart(qsizetype lt);
+    // Reads the CDATA section whose marker stands at position at, and ends
+    // the step's value.
+    void ReadCData(qsizetype at);
     bool TakeLine();
     // Whether the next line starts with "<" after its blanks; if so, that
     // line trimmed, which TakeTrimmedLine then takes.

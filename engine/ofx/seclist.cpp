@@ -47,7 +47,7 @@ void Register(TReadState &s, bool onlyNew)
 
 } // namespace
 
-void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
+void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
 {
     switch (info.Kind) {
     case TTagKind::SecList:
@@ -64,11 +64,12 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value, b
     default:
         break;
     }
-    if (!s.InSecList || info.Sec == TSecField::None) return;
-    QString text = value.toString();
-    // Our own writer escapes markup in names, so a name reads back as written.
-    if (info.Sec == TSecField::Name && !cdata) text = ConvertSpecialCharacters(text);
-    s.Security[size_t(info.Sec)] = std::move(text);
+    if (s.InSecList && info.Sec != TSecField::None) {
+        QString text = value.toString();
+        // Our own writer escapes markup in names, so a name reads back as written.
+        if (info.Sec == TSecField::Name && !s.ValueIsCData) text = ConvertSpecialCharacters(text);
+        s.Security[size_t(info.Sec)] = std::move(text);
+    }
 }
 
 } // namespace ofx

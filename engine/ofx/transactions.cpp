@@ -11,20 +11,24 @@ namespace ofx {
 
 namespace {
 
-void Collect(TReadState &s, TSlot slot, QStringView value, bool cdata)
+// A payee or memo with its entities decoded, unless it is a CDATA section's
+// text, which is taken as written. The caches key on the raw text, so such a
+// text that decoding would change stays out of them.
+QString Decoded(TReadState &s, TValueCache &cache, QStringView value)
+{
+    if (s.ValueIsCData && value.contains(u'&')) [[unlikely]]
+        return value.toString();
+    return cache.Get(value, ConvertSpecialCharacters);
+}
+
+void Collect(TReadState &s, TSlot slot, QStringView value)
 {
     QString &target = s.Slots[slot];
     s.Filled |= uint32_t(1) << slot;
-    // A CDATA section's text is taken as written; the caches key on the raw
-    // text, so one that decoding would change stays out of them.
-    if (cdata && (slot == slName || slot == slMemo) && value.contains(u'&')) {
-        target = value.toString();
-        return;
-    }
     switch (slot) {
     case slTrnType: target = s.TypeCache.Get(value); break;
-    case slName: target = s.NameCache.Get(value, ConvertSpecialCharacters); break;
-    case slMemo: target = s.MemoCache.Get(value, ConvertSpecialCharacters); break;
+    case slName: target = Decoded(s, s.NameCache, value); break;
+    case slMemo: target = Decoded(s, s.MemoCache, value); break;
     case slUniqueId:
     case slUniqueIdType: target = s.SecurityCache.Get(value); break;
     case slFitId:
@@ -53,7 +57,7 @@ rtl::TDateTime ReadDate(TReadState &s, const QString &text)
 
 } // namespace
 
-bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value, bool cdata)
+bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value)
 {
     switch (info.Kind) {
     case TTagKind::TransactionStart:
@@ -78,7 +82,7 @@ bool HandleTransactionTag(TReadState &s, const TTagInfo &info, QStringView value
         if (s.InTransaction) FinishTransaction(s);
         return false;
     case TTagKind::Collected:
-        if (s.InTransaction) Collect(s, TSlot(info.Arg), value, cdata);
+        if (s.InTransaction) Collect(s, TSlot(info.Arg), value);
         return false;
     default:
         return false;
