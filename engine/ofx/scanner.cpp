@@ -187,10 +187,15 @@ void TScanner::ReadCData(qsizetype at)
         // first line. Since the rest was searched once, no later section is
         // searched again, which keeps a file of unterminated sections linear.
         FNoCDataEnd = true;
-        FValue = TrimView(Unread().mid(start, lineEnd - start));
-        // Drops the lines taken by the search (the value stays a view into
-        // the untouched storage) and reads them again as usual.
-        Consume(Unread().size());
+        // The search may have copied all the rest of the text: keep the
+        // value and the tag, let go of the rest and read its lines again.
+        FCDataText = TrimView(Unread().mid(start, lineEnd - start)).toString();
+        FValue = FCDataText;
+        KeepTag();
+        FBorrowed = true;
+        FLine = QStringView();
+        FOwned = QString();
+        FOff = 0;
         FNext = nextLine;
         FLinesRemain = linesRemained;
     }

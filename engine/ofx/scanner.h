@@ -12,7 +12,9 @@
 // text up to "]]>", "<" included, flagged so that no entity is decoded in it;
 // text between "]]>" and the next tag is dropped. A section may run over
 // several lines (joined like any value). One whose "]]>" never comes ends
-// with the line it starts on, and reading goes on from the next line.
+// with the line it starts on, and reading goes on from the next line; the
+// rest of the text is searched for "]]>" only once, however many sections
+// fail to end.
 //
 // The work is linear in the input: the unread text is a window (a read
 // offset) over either the current line itself or a small owned buffer that is
@@ -97,6 +99,8 @@ private:
     bool FValueIsCData = false;
     // Once set, the rest of the text holds no "]]>".
     bool FNoCDataEnd = false;
+    // The value of the section that did not end.
+    QString FCDataText;
 
     static constexpr QStringView CDataOpen = u"<![CDATA[";
     static constexpr QStringView CDataClose = u"]]>";

@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("every unterminated CDATA ends with its line")
             << QStringList{"<OFX><N><![CDATA[a", "<N><![CDATA[b", "x", "<M>1<E>"}
             << QStringList{"<N>=[a]", "<N>=[b]", "<M>=1"};
+        QTest::newRow("tag joined from two lines before an unterminated CDATA")
+            << QStringList{"<OFX><N", "A><![CDATA[x", "<M>1<E>"} << QStringList{"<NA>=[x]", "<M>=1"};
         QTest::newRow("CDATA runs to the first end marker")
             << QStringList{"<OFX><N><![CDATA[a", "<N><![CDATA[b]]><M>1<E>"}
             << QStringList{"<N>=[a<N><![CDATA[b]", "<M>=1"};
