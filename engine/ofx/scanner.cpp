@@ -117,13 +117,6 @@ bool TScanner::FindValue()
         FLtFrom = u.size();
         QStringView nextLine;
         if (NextLineStartsTag(nextLine)) {
-            if ((nextLine.size() == 1 || nextLine[1] == u'!') && TrimView(u).isEmpty()) [[unlikely]] {
-                // The value may be a CDATA section that starts the next line.
-                Consume(u.size());
-                TakeTrimmedLine(nextLine);
-                FLtFrom = 0;
-                continue;
-            }
             // The usual SGML line end: the value is the rest of this line and
             // the next line is read where it stands, without joining the two.
             FValue = TrimView(u);
@@ -238,6 +231,9 @@ bool TScanner::NextLineStartsTag(QStringView &trimmed) const
     qsizetype i = 0;
     while (i < next.size() && d[i] <= 0x20) ++i;
     if (i >= next.size() || d[i] != u'<') return false;
+    // "<!" (or a "<" alone) may open a CDATA section that is the value: that
+    // line is joined like any other, for FindValue to look at.
+    if (i + 1 == next.size() || d[i + 1] == u'!') return false;
     trimmed = TrimView(next.mid(i));
     return true;
 }

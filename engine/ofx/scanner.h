@@ -61,8 +61,8 @@ private:
     // the step's value.
     void ReadCData(qsizetype at);
     bool TakeLine();
-    // Whether the next line starts with "<" after its blanks; if so, that
-    // line trimmed, which TakeTrimmedLine then takes.
+    // Whether the next line starts with "<" after its blanks, and not with
+    // "<!"; if so, that line trimmed, which TakeTrimmedLine then takes.
     bool NextLineStartsTag(QStringView &trimmed) const;
     void TakeTrimmedLine(QStringView trimmed);
     void Append(QStringView line);
