@@ -33,8 +33,10 @@ int TOFXParser::ParseStrings(const QStringList &list, const QString &filename,
         bool again = false;
         while (again || scanner.HasInput()) {
             if (!ReportProgress(LoadCallback, 1, s.Count)) break;
-            if (again || scanner.Step())
+            if (again || scanner.Step()) {
+                s.ValueIsCData = scanner.ValueIsCData();
                 again = ofx::HandlePair(s, ofx::LookupTag(scanner.Tag(), scanner.TagHash()), scanner.Value());
+            }
         }
         ofx::RunEndPass(s, LoadCallback, ViewCallback);
     } catch (...) {

@@ -22,8 +22,10 @@
 // ViewCallback belongs to the receiver, which may delete it at once. The
 // lines stay the caller's and are not retained.
 //
-// Not supported: entities other than "&amp;", character references, XML
-// attributes, CDATA, and any schema or nesting check.
+// Entities: payee, memo and security name decode "&amp;", "&lt;" and "&gt;";
+// a value that is a CDATA section is its text as written, never decoded.
+// Not supported: other entities, character references, XML attributes, and
+// any schema or nesting check.
 #include "model/callbacks.h"
 #include "ofx/ofx_writer.h"
 #include "rtl/datetime.h"
@@ -53,6 +55,6 @@ public:
     static rtl::TDateTime OFXStrToDate(const QString &s);
 };
 
-// Replaces every "&amp;", in any letter case, by "&" in one pass; no other
-// entity is decoded.
+// Replaces every "&amp;", "&lt;" and "&gt;", in any letter case, by "&", "<"
+// and ">" in one pass ("&amp;lt;" gives "&lt;"); no other entity is decoded.
 QString ConvertSpecialCharacters(const QString &s);

@@ -95,10 +95,19 @@ bool TScanner::FindTag()
 
 bool TScanner::FindValue()
 {
+    FValueIsCData = false;
     for (;;) {
         const QStringView u = Unread();
         const qsizetype lt = FindChar(u, FLtFrom, u'<');
         if (lt >= 0) {
+            // A CDATA section counts only at the start of the value: most
+            // values start with a letter or digit and are never looked at.
+            const char16_t *d = u.utf16();
+            if ((lt == 0 || d[0] <= 0x20) && (lt + 1 == u.size() || d[lt + 1] == u'!')) [[unlikely]] {
+                const TCDataStart start = CDataStart(lt);
+                if (start == TCDataStart::Read) return true;
+                if (start == TCDataStart::NeedsMore) continue;
+            }
             FValue = TrimView(u.left(lt));
             Consume(lt);
             // The next tag starts right here.
@@ -124,6 +133,68 @@ bool TScanner::FindValue()
     }
     FTagFound = false;
     return true;
+}
+
+TScanner::TCDataStart TScanner::CDataStart(qsizetype lt)
+{
+    const QStringView u = Unread();
+    if (!TrimView(u.left(lt)).isEmpty()) return TCDataStart::No;
+    const QStringView rest = u.mid(lt);
+    if (rest.size() >= CDataOpen.size()) {
+        if (!rest.startsWith(CDataOpen)) return TCDataStart::No;
+        ReadCData(lt);
+        return TCDataStart::Read;
+    }
+    // The text ends inside what may be the marker: look again with the next line.
+    if (!CDataOpen.startsWith(rest) || !TakeLine()) return TCDataStart::No;
+    FLtFrom = lt;
+    return TCDataStart::NeedsMore;
+}
+
+void TScanner::ReadCData(qsizetype at)
+{
+    const qsizetype start = at + CDataOpen.size();
+    // The text taken so far ends with the line the section starts on; should
+    // the section never end, reading goes on from the line after that one.
+    const qsizetype lineEnd = Unread().size();
+    const qsizetype nextLine = FNext;
+    const bool linesRemained = FLinesRemain;
+
+    qsizetype end = -1;
+    if (!FNoCDataEnd) {
+        qsizetype from = start;
+        for (;;) {
+            const QStringView u = Unread();
+            end = u.indexOf(CDataClose, from);
+            if (end >= 0) break;
+            // The end marker may straddle the joint with the next line.
+            from = qMax(start, u.size() - (CDataClose.size() - 1));
+            if (!TakeLine()) break;
+        }
+    }
+    if (end >= 0) {
+        FValue = TrimView(Unread().mid(start, end - start));
+        Consume(end + CDataClose.size());
+    } else {
+        // No end marker in all the rest of the text: the section is its
+        // first line. Since the rest was searched once, no later section is
+        // searched again, which keeps a file of unterminated sections linear.
+        FNoCDataEnd = true;
+        // The search may have copied all the rest of the text: keep the
+        // value and the tag, let go of the rest and read its lines again.
+        FCDataText = TrimView(Unread().mid(start, lineEnd - start)).toString();
+        FValue = FCDataText;
+        KeepTag();
+        FBorrowed = true;
+        FLine = QStringView();
+        FOwned = QString();
+        FOff = 0;
+        FNext = nextLine;
+        FLinesRemain = linesRemained;
+    }
+    FValueIsCData = true;
+    FLt = -1, FLtFrom = 0;
+    FTagFound = false;
 }
 
 void TScanner::SetTag(QStringView raw)
@@ -160,6 +231,9 @@ bool TScanner::NextLineStartsTag(QStringView &trimmed) const
     qsizetype i = 0;
     while (i < next.size() && d[i] <= 0x20) ++i;
     if (i >= next.size() || d[i] != u'<') return false;
+    // "<!" (or a "<" alone) may open a CDATA section that is the value: that
+    // line is joined like any other, for FindValue to look at.
+    if (i + 1 == next.size() || d[i + 1] == u'!') return false;
     trimmed = TrimView(next.mid(i));
     return true;
 }

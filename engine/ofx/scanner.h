@@ -8,6 +8,14 @@
 // value is the trimmed text up to the next "<" (or the end of the input).
 // Text before a tag, and text up to a stray ">", is dropped.
 //
+// A value that starts with "<![CDATA[" (after blanks) is instead the trimmed
+// text up to "]]>", "<" included, flagged so that no entity is decoded in it;
+// text between "]]>" and the next tag is dropped. A section may run over
+// several lines (joined like any value). One whose "]]>" never comes ends
+// with the line it starts on, and reading goes on from the next line; the
+// rest of the text is searched for "]]>" only once, however many sections
+// fail to end.
+//
 // The work is linear in the input: the unread text is a window (a read
 // offset) over either the current line itself or a small owned buffer that is
 // compacted only once the offset passes half of it, and a search that needs
@@ -37,13 +45,24 @@ public:
     // TagHash(Tag()).
     uint32_t TagHash() const { return FTagHash; }
     QStringView Value() const { return FValue; }
+    // The value is the text of a CDATA section, to be taken as written.
+    bool ValueIsCData() const { return FValueIsCData; }
 
 private:
     bool FindTag();
     bool FindValue();
+    // For a value whose "<" at position lt of the unread text is followed by
+    // "!" or by nothing yet: Read when a CDATA section starts there and was
+    // read as the value; NeedsMore when another line was taken to tell; No
+    // otherwise. Kept out of line: the usual value never comes here.
+    enum class TCDataStart { No, Read, NeedsMore };
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE TCDataStart CDataStart(qsizetype lt);
+    // Reads the CDATA section whose marker stands at position at, and ends
+    // the step's value.
+    void ReadCData(qsizetype at);
     bool TakeLine();
-    // Whether the next line starts with "<" after its blanks; if so, that
-    // line trimmed, which TakeTrimmedLine then takes.
+    // Whether the next line starts with "<" after its blanks, and not with
+    // "<!"; if so, that line trimmed, which TakeTrimmedLine then takes.
     bool NextLineStartsTag(QStringView &trimmed) const;
     void TakeTrimmedLine(QStringView trimmed);
     void Append(QStringView line);
@@ -77,6 +96,14 @@ private:
     std::u16string FTag;
     uint32_t FTagHash = 0;
     QStringView FValue;
+    bool FValueIsCData = false;
+    // Once set, the rest of the text holds no "]]>".
+    bool FNoCDataEnd = false;
+    // The value of the section that did not end.
+    QString FCDataText;
+
+    static constexpr QStringView CDataOpen = u"<![CDATA[";
+    static constexpr QStringView CDataClose = u"]]>";
 };
 
 // Text without the characters <= U+0020 at both ends.

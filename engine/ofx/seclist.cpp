@@ -1,7 +1,10 @@
 #include "model/securities.h"
 #include "model/transaction.h"
 #include "ofx/handler.h"
+#include "ofx/ofx_parser.h"
 #include "rtl/text.h"
+
+#include <utility>
 
 namespace ofx {
 
@@ -61,7 +64,12 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
     default:
         break;
     }
-    if (s.InSecList && info.Sec != TSecField::None) s.Security[size_t(info.Sec)] = value.toString();
+    if (s.InSecList && info.Sec != TSecField::None) {
+        QString text = value.toString();
+        // Our own writer escapes markup in names, so a name reads back as written.
+        if (info.Sec == TSecField::Name && !s.ValueIsCData) text = ConvertSpecialCharacters(text);
+        s.Security[size_t(info.Sec)] = std::move(text);
+    }
 }
 
 } // namespace ofx

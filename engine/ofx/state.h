@@ -22,6 +22,10 @@ struct TReadState {
     // Given to every account this read creates.
     QString FileNamePart;
 
+    // The value of the pair being handled is a CDATA section's text, to be
+    // taken as written (no entity decoding).
+    bool ValueIsCData = false;
+
     // Every account this read created and kept, in creation order (not owned:
     // the registry holds them). The current account is always the last one.
     std::vector<TParsedAccount *> Accounts;

@@ -11,14 +11,24 @@ namespace ofx {
 
 namespace {
 
+// A payee or memo with its entities decoded, unless it is a CDATA section's
+// text, which is taken as written. The caches key on the raw text, so such a
+// text that decoding would change stays out of them.
+QString Decoded(TReadState &s, TValueCache &cache, QStringView value)
+{
+    if (s.ValueIsCData && value.contains(u'&')) [[unlikely]]
+        return value.toString();
+    return cache.Get(value, ConvertSpecialCharacters);
+}
+
 void Collect(TReadState &s, TSlot slot, QStringView value)
 {
     QString &target = s.Slots[slot];
     s.Filled |= uint32_t(1) << slot;
     switch (slot) {
     case slTrnType: target = s.TypeCache.Get(value); break;
-    case slName: target = s.NameCache.Get(value, ConvertSpecialCharacters); break;
-    case slMemo: target = s.MemoCache.Get(value, ConvertSpecialCharacters); break;
+    case slName: target = Decoded(s, s.NameCache, value); break;
+    case slMemo: target = Decoded(s, s.MemoCache, value); break;
     case slUniqueId:
     case slUniqueIdType: target = s.SecurityCache.Get(value); break;
     case slFitId:

@@ -82,6 +82,27 @@ private slots:
             QCOMPARE(c.Progress.back(), std::make_pair(2, 0));
     }
 
+    void cdataPayeeAndMemo()
+    {
+        // An XML file whose payee and memo are CDATA sections; the payee
+        // rules then fold the runs of blanks in them.
+        const ReadCapture c = ReadCapture::RunFile(CorpusPath("ofxparse/tests/fixtures/suncorp.ofx"));
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->Payee(), QString("EFTPOS WDL HANDYWAY ALDI STORE"));
+        QCOMPARE(c.Item(0)->Memo(), QString("EFTPOS WDL HANDYWAY ALDI STORE GEELONG WEST VICAU"));
+    }
+
+    void securityNameEntities()
+    {
+        // The security list names "SPDR S&amp;P 500 ETF TRUST ...".
+        const ReadCapture c = ReadCapture::RunFile(CorpusPath("ofxparse/tests/fixtures/fidelity.ofx"));
+        QCOMPARE(c.Delivered.size(), size_t(17));
+        QStringList names;
+        for (const auto &t : c.Delivered)
+            if (t->SecurityID() == u"78462F103") names << t->SecurityName();
+        QCOMPARE(names, QStringList(3, "SPDR S&P 500 ETF TRUST UNIT SER 1 S&P"));
+    }
+
     void everyOfxFileReads_data()
     {
         // Also files the table does not list: each must read and end cleanly.

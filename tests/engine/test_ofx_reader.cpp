@@ -177,6 +177,29 @@ private slots:
         QTest::newRow("ampersand entity in payee and memo")
             << stmt.arg("<STMTTRN><NAME>Smith &AMP; Co<MEMO>a &amp;amp; b</STMTTRN>")
             << QStringList{"/Smith & Co/a &amp; b/"};
+        QTest::newRow("markup entities in payee and memo")
+            << stmt.arg("<STMTTRN><NAME>&lt;web&gt; Shop<MEMO>&LT;b&Gt; &amp;lt;i&amp;gt;</STMTTRN>")
+            << QStringList{"/<web> Shop/<b> &lt;i&gt;/"};
+        QTest::newRow("entities in other fields stay")
+            << stmt.arg("<STMTTRN><FITID>a&lt;1&gt;&amp;<CHECKNUM>&amp;7</STMTTRN>") << QStringList{"a&lt;1&gt;&amp;///"};
+        QTest::newRow("CDATA payee and memo are taken as written")
+            << stmt.arg("<STMTTRN><NAME><![CDATA[A<B> & C]]></NAME><MEMO><![CDATA[x &amp; y]]></MEMO>"
+                        "<FITID>1</FITID></STMTTRN>")
+            << QStringList{"1/A<B> & C/x &amp; y/"};
+        QTest::newRow("CDATA after blanks and on the next line")
+            << stmt.arg("<STMTTRN>\n<NAME>  <![CDATA[ Shop ]]>\n</NAME>\n<MEMO>\n  <![CDATA[Card\n payment]]>\n</MEMO>\n"
+                        "</STMTTRN>")
+            << QStringList{"/Shop/Cardpayment/"};
+        QTest::newRow("CDATA in SGML without closing tags")
+            << stmt.arg("<STMTTRN><NAME><![CDATA[<Shop>]]>\n<FITID>1\n</STMTTRN>") << QStringList{"1/<Shop>//"};
+        QTest::newRow("CDATA marker split over two lines")
+            << stmt.arg("<STMTTRN><NAME><![CD\nATA[Shop]]></NAME></STMTTRN>") << QStringList{"/Shop//"};
+        QTest::newRow("CDATA inside a value is not a section")
+            << stmt.arg("<STMTTRN><NAME>A <![CDATA[B]]><FITID>1</STMTTRN>") << QStringList{"1/A//"};
+        QTest::newRow("unterminated CDATA ends with its line")
+            << stmt.arg("<STMTTRN><FITID>1<NAME><![CDATA[Shop <a> \n</STMTTRN>\n<STMTTRN><NAME><![CDATA[Two\n"
+                        "<FITID>2</STMTTRN>")
+            << QStringList{"1/Shop <a>//", "2/Two//"};
         QTest::newRow("empty input after the marker") << "<OFX>" << QStringList();
     }
     void scanning()
@@ -301,6 +324,29 @@ private slots:
         QCOMPARE(c.Delivered.size(), size_t(1));
         QCOMPARE(c.Item(0)->SecurityName(), QString("Apple Inc"));
         QCOMPARE(c.Item(0)->Ticker(), QString("AAPL"));
+    }
+
+    void securityNameText_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ampersand entity") << "SPDR S&amp;P 500 ETF" << "SPDR S&P 500 ETF";
+        QTest::newRow("markup entities in any letter case") << "&lt;A&GT; &AMP; B" << "<A> & B";
+        QTest::newRow("escaped entity decodes once") << "S&amp;amp;P &amp;lt;" << "S&amp;P &lt;";
+        QTest::newRow("CDATA is taken as written") << "<![CDATA[S&amp;P <X>]]></SECNAME>" << "S&amp;P <X>";
+    }
+    void securityNameText()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, name);
+        const ReadCapture c = ReadCapture::Run(
+            {"<OFX><INVSTMTRS><BUYMF><UNIQUEID>X1<UNIQUEIDTYPE>CUSIP</BUYMF></INVSTMTRS>",
+             "<SECLIST><SECINFO><UNIQUEID>X1<UNIQUEIDTYPE>CUSIP<SECNAME>" + written + "<TICKER>T</SECINFO>",
+             "</SECLIST></OFX>"},
+            "t.ofx");
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->SecurityName(), name);
+        QCOMPARE(c.Item(0)->Ticker(), QString("T"));
     }
 
     void securityWithoutIdentifierRegistersNothing()

@@ -4,13 +4,16 @@
 #include <QtTest>
 
 namespace {
-// Every pair as "TAG=value".
+// Every pair as "TAG=value", or "TAG=[value]" for the text of a CDATA section.
 QStringList Pairs(const QStringList &lines)
 {
     ofx::TScanner scanner(lines);
     QStringList out;
-    while (scanner.HasInput())
-        if (scanner.Step()) out << scanner.Tag().toString() + u'=' + scanner.Value().toString();
+    while (scanner.HasInput()) {
+        if (!scanner.Step()) continue;
+        const QString value = scanner.Value().toString();
+        out << scanner.Tag().toString() + u'=' + (scanner.ValueIsCData() ? u'[' + value + u']' : value);
+    }
     return out;
 }
 } // namespace
@@ -42,6 +45,34 @@ private slots:
         QTest::newRow("lower-case tag is upper-cased") << QStringList{"<OFX><MeMo>x<z>"} << QStringList{"<MEMO>=x"};
         QTest::newRow("no marker") << QStringList{"<ofx><A>1<B>"} << QStringList();
         QTest::newRow("nothing after the marker") << QStringList{"<OFX>"} << QStringList();
+        QTest::newRow("CDATA value keeps markup and entities")
+            << QStringList{"<OFX><N><![CDATA[ a<b>&amp;]] ]]></N><E>"} << QStringList{"<N>=[a<b>&amp;]]]", "</N>="};
+        QTest::newRow("empty CDATA section") << QStringList{"<OFX><N><![CDATA[]]><M>1<E>"}
+                                             << QStringList{"<N>=[]", "<M>=1"};
+        QTest::newRow("CDATA on the line after its tag")
+            << QStringList{"<OFX>", "<N>", "  <![CDATA[x]]>", "</N>", "<E>"} << QStringList{"<N>=[x]", "</N>="};
+        QTest::newRow("CDATA over several lines")
+            << QStringList{"<OFX><N><![CDATA[a<", "b>", "c]", "]>", "<M>1<E>"} << QStringList{"<N>=[a<b>c]", "<M>=1"};
+        QTest::newRow("CDATA marker over two lines")
+            << QStringList{"<OFX><N><", "![CDA", "TA[x]]><E>"} << QStringList{"<N>=[x]"};
+        QTest::newRow("start of a marker only") << QStringList{"<OFX><N>x", "<![CD<M>1<E>"}
+                                                << QStringList{"<N>=x", "<![CD<M>=1"};
+        QTest::newRow("text after the section is dropped")
+            << QStringList{"<OFX><N><![CDATA[a]]>tail<M>1<E>"} << QStringList{"<N>=[a]", "<M>=1"};
+        QTest::newRow("CDATA after text is no section")
+            << QStringList{"<OFX><N>a<![CDATA[b]]><E>"} << QStringList{"<N>=a", "<![CDATA[B]]>="};
+        QTest::newRow("unterminated CDATA ends with its line")
+            << QStringList{"<OFX><N><![CDATA[ab<c>", "<M>1", "<E>"} << QStringList{"<N>=[ab<c>]", "<M>=1"};
+        QTest::newRow("every unterminated CDATA ends with its line")
+            << QStringList{"<OFX><N><![CDATA[a", "<N><![CDATA[b", "x", "<M>1<E>"}
+            << QStringList{"<N>=[a]", "<N>=[b]", "<M>=1"};
+        QTest::newRow("tag joined from two lines before an unterminated CDATA")
+            << QStringList{"<OFX><N", "A><![CDATA[x", "<M>1<E>"} << QStringList{"<NA>=[x]", "<M>=1"};
+        QTest::newRow("CDATA runs to the first end marker")
+            << QStringList{"<OFX><N><![CDATA[a", "<N><![CDATA[b]]><M>1<E>"}
+            << QStringList{"<N>=[a<N><![CDATA[b]", "<M>=1"};
+        QTest::newRow("unterminated CDATA at the end of the text")
+            << QStringList{"<OFX><N><![CDATA[abc"} << QStringList{"<N>=[abc]"};
     }
     void pairs()
     {

@@ -59,7 +59,13 @@ private slots:
         QTest::newRow("ampersand entity") << "Smith &amp; Co" << "Smith & Co";
         QTest::newRow("any letter case") << "A &AMP; B &Amp; C" << "A & B & C";
         QTest::newRow("one pass only") << "&amp;amp;" << "&amp;";
-        QTest::newRow("other entities stay") << "&lt;x&gt; &quot;" << "&lt;x&gt; &quot;";
+        QTest::newRow("markup entities") << "&lt;web&gt;" << "<web>";
+        QTest::newRow("markup entities in any letter case") << "&LT;b&Gt; &gT;" << "<b> >";
+        QTest::newRow("escaped markup entity decodes once") << "&amp;lt;x&amp;gt;" << "&lt;x&gt;";
+        QTest::newRow("entity right after a bare ampersand") << "&&lt;&amp" << "&<&amp";
+        QTest::newRow("entities at both ends") << "&gt;a&lt;" << ">a<";
+        QTest::newRow("other entities stay") << "&quot;&apos;&nbsp;&#60;&#x3E;" << "&quot;&apos;&nbsp;&#60;&#x3E;";
+        QTest::newRow("entity without semicolon stays") << "&lt x &gt" << "&lt x &gt";
         QTest::newRow("bare ampersand stays") << "R&D" << "R&D";
         QTest::newRow("empty") << "" << "";
     }

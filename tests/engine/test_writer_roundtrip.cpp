@@ -260,6 +260,50 @@ private slots:
         QCOMPARE(read.Accounts.size(), size_t(1));
         QCOMPARE(read.Accounts[0]->AccountID(), QStringLiteral("&lt;ACCTID&gt;9"));
     }
+
+    void ofxSecurityNameReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("markup and ampersand") << "Smith & Sons <A> > B" << "Smith &amp; Sons &lt;A&gt; &gt; B";
+        QTest::newRow("entity text stays text") << "S&amp;P &lt;x&gt;" << "S&amp;amp;P &amp;lt;x&amp;gt;";
+    }
+    void ofxSecurityNameReadsBackAsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        TParsedAccount *A = NewAccount(QStringLiteral("Brokerage"), QStringLiteral("Z1"), QStringLiteral("Investment"), 4);
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -255);
+        T->SetInvestmentAction(QStringLiteral("BUYSTOCK"));
+        T->SetQuantity(10);
+        T->SetPrice(25.5);
+        T->SetSecurityID(QStringLiteral("X1"));
+        T->SetSecurityType(QStringLiteral("CUSIP"));
+        auto security = std::make_unique<TSecurity>();
+        security->ID = T->SecurityID();
+        security->TypeID = T->SecurityType();
+        security->Name = name;
+        security->Ticker = QStringLiteral("SSB");
+        TOFXSecurityList securities;
+        securities.Add(QStringLiteral("CUSIP:X1"), std::move(security));
+
+        QStringList lines;
+        TOFXWriter::AddOFXHeader(lines, QString());
+        TOFXWriter::AddAccountTypeHeader(lines, A);
+        TOFXWriter::AddAccountHeader(lines, A);
+        TOFXWriter::AddInvestmentTransaction(lines, T);
+        TOFXWriter::AddAccountFooter(lines, A);
+        TOFXWriter::AddAccountTypeFooter(lines, A);
+        TOFXWriter::OFXSecurities(lines, securities);
+        TOFXWriter::AddOFXFooter(lines);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<SECNAME>")), written);
+
+        const ReadCapture read = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        QCOMPARE(read.Item(0)->SecurityID(), QStringLiteral("X1"));
+        QCOMPARE(read.Item(0)->SecurityName(), name);
+        QCOMPARE(read.Item(0)->Ticker(), QStringLiteral("SSB"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWriterRoundtrip)
