@@ -171,22 +171,9 @@ private:
         QApplication::exit(0);
     }
 
-    bool Save(const QString &name)
-    {
-        const QString path = FPlan.Output + u'/' + name;
-        if (!e2e::SaveWindowPicture(&FWindow, path)) {
-            Fail(QStringLiteral("could not save ") + path);
-            return false;
-        }
-        return true;
-    }
+    bool Save(const QString &name) { return e2e::SavePicture(&FWindow, FPlan.Output, name); }
 
-    void Fail(const QString &why)
-    {
-        std::fprintf(stderr, "e2e: %s\n", qPrintable(why));
-        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        QApplication::exit(1);
-    }
+    static void Fail(const QString &why) { e2e::Fail(why); }
 
     TfmMain &FWindow;
     Plan FPlan;

@@ -165,22 +165,9 @@ private:
         QTimer::singleShot(0, a, [a] { a->trigger(); });
     }
 
-    bool Save(QWidget *window, const QString &name)
-    {
-        const QString path = FPlan.Output + u'/' + name;
-        if (!e2e::SaveWindowPicture(window, path)) {
-            Fail(QStringLiteral("could not save ") + path);
-            return false;
-        }
-        return true;
-    }
+    bool Save(QWidget *window, const QString &name) { return e2e::SavePicture(window, FPlan.Output, name); }
 
-    void Fail(const QString &why)
-    {
-        std::fprintf(stderr, "e2e: %s\n", qPrintable(why));
-        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        QApplication::exit(1);
-    }
+    static void Fail(const QString &why) { e2e::Fail(why); }
 
     TfmMain &FWindow;
     Plan FPlan;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 
 namespace e2e {
@@ -47,12 +48,26 @@ inline bool TypeFileName(QFileDialog *dialog, const QString &text)
     return true;
 }
 
-// Saves what the screen shows of window to path.
-inline bool SaveWindowPicture(QWidget *window, const QString &path)
+// Ends the run as failed, saying why; a dialog still open is closed first.
+inline void Fail(const QString &why)
+{
+    std::fprintf(stderr, "e2e: %s\n", qPrintable(why));
+    if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    QApplication::exit(1);
+}
+
+// Saves what the screen shows of window as folder/name; a picture that
+// cannot be saved fails the run.
+inline bool SavePicture(QWidget *window, const QString &folder, const QString &name)
 {
     QScreen *screen = window->screen();
     const QImage image = screen ? screen->grabWindow(window->winId()).toImage() : QImage();
-    return !image.isNull() && image.save(path);
+    const QString path = folder + u'/' + name;
+    if (image.isNull() || !image.save(path)) {
+        Fail(QStringLiteral("could not save ") + path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace e2e
