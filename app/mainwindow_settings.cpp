@@ -12,9 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 void ReadCheckBox(QCheckBox *box, const char *key)
@@ -32,14 +30,6 @@ int QifDateFormatIndex(const QString &stored)
     if (index == -1) index = TDateHelper::GetDateFormatIndex(QString());
     if (index < 0 || index > 2) index = 0;
     return index;
-}
-
-bool LiesOnSomeScreen(const QRect &r)
-{
-    if (r.width() <= 0 || r.height() <= 0) return false;
-    for (const QScreen *s : QGuiApplication::screens())
-        if (s->geometry().intersects(r)) return true;
-    return false;
 }
 } // namespace
 
@@ -89,9 +79,9 @@ void TfmMain::ReadGeometry()
         // one stored larger than its screen now is (another monitor, an
         // older version that stored maximised bounds) is made to fit it.
         const QRect stored(left, top, width, height);
-        if (LiesOnSomeScreen(stored)) {
-            const QRect area = AvailableAreaFor(stored);
-            const QRect bounds = area.isEmpty() ? stored : FitBoundsToArea(stored, area);
+        const QRect area = AvailableAreaFor(stored);
+        if (!area.isEmpty()) {
+            const QRect bounds = FitBoundsToArea(stored, area);
             resize(bounds.size());
             move(bounds.topLeft());
         } else {

@@ -26,6 +26,7 @@ QRect FitBoundsToArea(const QRect &bounds, const QRect &area, const QMargins &fr
 QRect AvailableAreaFor(const QRect &r)
 {
     QRect best;
+    if (r.isEmpty()) return best;
     qint64 bestShare = 0;
     for (const QScreen *s : QGuiApplication::screens()) {
         const QRect common = s->geometry().intersected(r);

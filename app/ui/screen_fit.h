@@ -19,7 +19,7 @@ QSize FitSizeToArea(const QSize &wanted, const QRect &area, const QMargins &fram
 QRect FitBoundsToArea(const QRect &bounds, const QRect &area, const QMargins &frame = QMargins());
 
 // The available area of the screen that holds the most of `r`; an empty
-// rectangle when `r` lies on no screen.
+// rectangle when `r` is empty or lies on no screen.
 QRect AvailableAreaFor(const QRect &r);
 
 // The frame around a top-level widget that has been shown; none otherwise.
