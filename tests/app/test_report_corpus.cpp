@@ -1,4 +1,4 @@
-// Real statement files from the shared corpus, read by the reader entry and
+// Real statement files from the corpus (tests/corpus), read by the reader entry and
 // printed: every delivered transaction becomes a row, the page headers carry
 // the statement's file name, accented text survives, and every text stays in
 // its cell.

@@ -55,7 +55,7 @@ private slots:
 
     void corpusIsThere()
     {
-        // CI always has the corpus beside the clone: a missing one is a failure.
+        // The corpus is part of the project: a missing one is a failure.
         QVERIFY2(QFile::exists(CorpusPath("EXPECTED.md")), qPrintable(CorpusPath("EXPECTED.md")));
         QVERIFY(!ExpectedRows().empty());
     }

@@ -1,4 +1,4 @@
-// The QIF files of the shared corpus of real statement files, each read
+// The QIF files of the corpus of real statement files (tests/corpus), each read
 // through the reader entry as the program reads it; the counts are those of
 // the corpus's EXPECTED.md.
 #include "delivery_log.h"

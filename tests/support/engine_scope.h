@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers: the engine's modules started for the life of a scope, a fixed
-// locale snapshot, and access to the test fixtures and the shared corpus.
+// locale snapshot, and access to the test fixtures and the corpus of real statement files.
 #include "rtl/locale.h"
 
 #include <QString>
