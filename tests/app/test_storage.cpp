@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -354,10 +353,14 @@ private slots:
             WriteBytes(Path("blocker"), "x");
             path = Path("blocker/s.ini");
         } else {
-            if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
             QDir().mkpath(Path("ro"));
             QFile::setPermissions(Path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             path = Path("ro/s.ini");
+            QFile probe(Path("ro/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("running with rights that write into any folder");
+            }
         }
         QStringList reports;
         TStorage s;
