@@ -332,6 +332,9 @@ private slots:
         QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << QChar('.') << "";
         QTest::newRow("amounts with more decimals than cents")
             << QList<double>{6186.03616781269, 16706.1960799255} << QChar('.') << "22892.23224773819";
+        QTest::newRow("four-decimal amounts")
+            << QList<double>{1234.5678, 0.0001, 99.9999, 0.1234} << QChar(',') << "1334,6912";
+        QTest::newRow("ten times 0.0001") << QList<double>(10, 0.0001) << QChar('.') << "0.001";
         QTest::newRow("cents, then an amount with three decimals")
             << (QList<double>(10, 0.1) << 0.001) << QChar('.') << "1.0010000000000001";
         QTest::newRow("an amount beyond whole cents") << QList<double>{1e14, 0.01, 0.02} << QChar('.') << "100000000000000.03";
