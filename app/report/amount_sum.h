@@ -10,7 +10,8 @@
 // beyond what cents in 64 bits hold) the sum falls back to Neumaier's
 // compensated sum, as close to the exact sum of the doubles as one rounding
 // allows. A sum that overflows or meets a NaN reads as the plain sum would
-// (INF, -INF or NAN).
+// (INF, -INF or NAN). A sum in cents also gives its exact count of cents,
+// which beyond 2^53 cents is more than the double Value() can hold.
 #include <cmath>
 #include <cstdint>
 
@@ -31,6 +32,11 @@ public:
         if (FInCents) return double(FCents) / 100;
         return FSum + FCompensation;
     }
+
+    // Whether every amount so far was a whole number of cents; Cents() is
+    // then the exact sum.
+    bool InCents() const { return FInCents; }
+    std::int64_t Cents() const { return FCents; }
 
 private:
     // False when x is no whole number of cents or the total would overflow.

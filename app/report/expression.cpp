@@ -90,10 +90,14 @@ TReportValue Value(const TSegment &s, const TEvalContext &ctx)
     case TSegment::TotalPages: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.TotalPages); break;
     case TSegment::Line: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.Row + 1); break;
     case TSegment::Count: v.ValueKind = TReportValue::Text; v.Str = QString::number(ctx.Count); break;
-    case TSegment::Sum:
+    case TSegment::Sum: {
         v.ValueKind = TReportValue::Number;
-        v.Num = ctx.Sums ? (*ctx.Sums)[size_t(s.SumSlot)] : 0;
+        if (!ctx.Sums) break;
+        const TAmountSum &sum = (*ctx.Sums)[size_t(s.SumSlot)];
+        v.Num = sum.Value();
+        if (sum.InCents()) v.Cents = sum.Cents();
         break;
+    }
     case TSegment::Unknown: {
         QVariant answer;
         if (ctx.GetValue && *ctx.GetValue) (*ctx.GetValue)(s.Text, answer);
@@ -116,8 +120,8 @@ QString Format(const TReportValue &v, const TReportObject &o)
     case TReportValue::Text: return v.Str;
     case TReportValue::Number:
         if (o.HideZeros && v.Num == 0) return QString();
-        return o.Format.FormatKind == TDisplayFormat::Number ? report::FormatNumber(o.Format.Pattern, v.Num, fs)
-                                                             : report::FormatPlainNumber(v.Num, fs);
+        if (o.Format.FormatKind == TDisplayFormat::Number) return report::FormatNumber(o.Format.Pattern, v.Num, fs);
+        return v.Cents ? report::FormatPlainCents(*v.Cents, fs) : report::FormatPlainNumber(v.Num, fs);
     case TReportValue::Date:
         if (v.Num == 0) return QString();
         return o.Format.FormatKind == TDisplayFormat::Date ? report::FormatDate(o.Format.Pattern, v.Num)

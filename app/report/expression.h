@@ -11,12 +11,15 @@
 // Any other name is handed to the report's value callback, which may answer
 // with a value; without an answer the expression prints nothing. A "[" without
 // its "]" is literal text.
+#include "report/amount_sum.h"
 #include "report/template.h"
 #include "rtl/datetime.h"
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TReportDataset;
@@ -34,6 +37,9 @@ struct TReportValue {
     Kind ValueKind = Null;
     double Num = 0;
     QString Str;
+    // A sum of whole cents, exact where Num may have lost cents: the plain
+    // text is written from it.
+    std::optional<std::int64_t> Cents;
 };
 
 // What an expression reads while the layout engine runs.
@@ -45,7 +51,7 @@ struct TEvalContext {
     rtl::TDateTime Today = 0;
     rtl::TDateTime Now = 0;
     int Count = 0;
-    const std::vector<double> *Sums = nullptr; // indexed by TSegment::Sum
+    const std::vector<TAmountSum> *Sums = nullptr; // indexed by TSegment::Sum
     const TGetValueEvent *GetValue = nullptr;
 };
 

@@ -4,7 +4,9 @@
 #include "rtl/format_float.h"
 #include "rtl/short_date.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace report {
 
@@ -46,21 +48,51 @@ QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs)
 {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0) return QStringLiteral("0");
-    QString t = QString::number(value, 'g', 15);
-    // Qt writes "1e+20"; the plain form is "1E20".
-    const qsizetype e = t.indexOf(u'e');
-    QString mantissa = e < 0 ? t : t.left(e);
-    QString exponent;
-    if (e >= 0) {
-        QString ex = t.mid(e + 1);
-        const bool neg = ex.startsWith(u'-');
-        if (ex.startsWith(u'-') || ex.startsWith(u'+')) ex.remove(0, 1);
-        while (ex.size() > 1 && ex.front() == u'0') ex.remove(0, 1);
-        exponent = QStringLiteral("E") + (neg ? QStringLiteral("-") : QString()) + ex;
+    if (value == 0) return QStringLiteral("0"); // and no "-0"
+    // The shortest digits that give the value back ("d.dddde±x"), then
+    // written out around the decimal point: 1E23 is 1 and 23 zeros, not the
+    // double's exact 99999999999999991611392.
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (ec != std::errc()) return QStringLiteral("NAN"); // cannot happen with this buffer
+    const std::string_view text(buffer, size_t(end - buffer));
+    const bool negative = text.front() == '-';
+    const size_t e = text.find('e');
+    QString digits; // d1 d2 ... dn of d1.d2...dn × 10^exponent
+    for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+        if (c != '.') digits += QLatin1Char(c);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    const qsizetype point = exponent + 1; // digits before the decimal point
+    QString out;
+    if (negative) out += u'-';
+    if (point <= 0) {
+        out += u'0';
+        out += fs.DecimalSeparator;
+        out += QString(-point, u'0') + digits;
+    } else if (point >= digits.size()) {
+        out += digits + QString(point - digits.size(), u'0');
+    } else {
+        out += digits.left(point);
+        out += fs.DecimalSeparator;
+        out += digits.mid(point);
     }
-    mantissa.replace(u'.', fs.DecimalSeparator);
-    return mantissa + exponent;
+    return out;
+}
+
+QString FormatPlainCents(std::int64_t cents, const rtl::TFormatSettings &fs)
+{
+    // The magnitude in unsigned arithmetic, so the most negative count has one too.
+    const std::uint64_t magnitude = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
+    QString text = QString::number(magnitude / 100);
+    if (cents < 0) text.prepend(u'-');
+    const int fraction = int(magnitude % 100);
+    if (fraction != 0) {
+        text += fs.DecimalSeparator;
+        text += QChar(u'0' + fraction / 10);
+        if (fraction % 10 != 0) text += QChar(u'0' + fraction % 10);
+    }
+    return text;
 }
 
 QString FormatDate(const QString &pattern, rtl::TDateTime value)

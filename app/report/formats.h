@@ -7,6 +7,7 @@
 #include "rtl/locale.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace report {
 
@@ -16,9 +17,16 @@ namespace report {
 // "%W.Df" is the same without grouping. An unknown pattern gives the plain text.
 QString FormatNumber(const QString &pattern, double value, const rtl::TFormatSettings &fs);
 
-// The plain text of a number: up to 15 significant digits, no grouping, no
-// trailing zeros, the decimal separator ("1234.5", "-0.1", "1E20").
+// The plain text of a number: the fewest digits that read back as the same
+// double, written out in full without an exponent, no grouping, the decimal
+// separator ("1234.5", "-0.1", "100000000000000000000" for 1E20,
+// "0.30000000000000004" for 0.1 + 0.2). Not a finite number: "INF", "-INF",
+// "NAN".
 QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs);
+
+// The plain text of an exact count of cents, in the same style: every digit,
+// no trailing zeros in the decimals ("12345678901234.57", "1234.5", "-0.05").
+QString FormatPlainCents(std::int64_t cents, const rtl::TFormatSettings &fs);
 
 // A date by a run-time date pattern ("YYYY-MM-DD", "d/m/yyyy"; see
 // rtl/format_datetime.h). An unset date (0) or one outside the calendar gives

@@ -1,6 +1,5 @@
 #include "report/layout.h"
 
-#include "report/amount_sum.h"
 #include "report/dataset.h"
 #include "report/error.h"
 #include "report/measure.h"
@@ -65,8 +64,7 @@ private:
     TTextMeasurer FMeasurer;
     TPreparedReport FOut;
     std::vector<std::pair<int, int>> FSumKeys;
-    std::vector<double> FSums;
-    std::vector<TAmountSum> FSummed; // FSums as they are added up
+    std::vector<TAmountSum> FSums;
     TEvalContext FCtx;
     std::vector<DeferredText> FDeferred;
     std::vector<int> FPageRows; // the row each page started with
@@ -214,8 +212,7 @@ TPreparedReport Engine::Run()
     FData = Compile(TBandType::MasterData);
     FFooter = Compile(TBandType::Footer);
     FPageFooter = Compile(TBandType::PageFooter);
-    FSums.assign(FSumKeys.size(), 0.0);
-    FSummed.assign(FSumKeys.size(), TAmountSum());
+    FSums.assign(FSumKeys.size(), TAmountSum());
 
     const TReportDataset *data = nullptr;
     if (FData.Band) {
@@ -247,10 +244,8 @@ TPreparedReport Engine::Run()
         for (int row = 0; row < rows; ++row) {
             FCtx.Row = row;
             ++FCtx.Count;
-            for (size_t s = 0; s < FSumKeys.size(); ++s) {
-                FSummed[s].Add(FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second));
-                FSums[s] = FSummed[s].Value();
-            }
+            for (size_t s = 0; s < FSumKeys.size(); ++s)
+                FSums[s].Add(FInput.Bindings[size_t(FSumKeys[s].first)].DataSet->AsFloat(row, FSumKeys[s].second));
             const double h = Lay(FData, laid);
             PlaceRow(FData, h, laid, row);
         }

@@ -18,7 +18,8 @@
 // mark and any other text is cut in the middle with "…" (TFitMode). A number
 // or date is never shown as a part of itself. Lines below an object's bottom
 // are left out. Sums of amounts with two decimals are added up in whole
-// cents, so they read as the decimal sum of the amounts (TAmountSum).
+// cents, so they read as the decimal sum of the amounts, and are written from
+// the cents with every digit (TAmountSum).
 #include "report/expression.h"
 #include "report/prepared.h"
 #include "report/template.h"

@@ -17,12 +17,14 @@
 #include <QVBoxLayout>
 
 namespace {
-// The window's design size, as much of it as the screen leaves room for: a
-// window taller than the screen would hide the page's bottom and the end of
-// its scroll bars. The frame is taken to be the owning window's.
-QSize PreviewWindowSize(const QWidget *parent)
+// The window's design size, widened to what its toolbar row asks for (a page
+// count of four or more digits needs more room), as much of it as the screen
+// leaves room for: a window taller than the screen would hide the page's
+// bottom and the end of its scroll bars. The frame is taken to be the owning
+// window's.
+QSize PreviewWindowSize(const QWidget *parent, int toolbarWidth)
 {
-    const QSize design(900, 1000);
+    const QSize design(std::max(900, toolbarWidth), 1000);
     const QWidget *owner = parent ? parent->window() : nullptr;
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return design;
@@ -35,7 +37,6 @@ TReportPreview::TReportPreview(TReport &report, TReportUi ui, QWidget *parent)
 {
     setWindowTitle(tr("Preview"));
     setObjectName(QStringLiteral("fmPreview"));
-    resize(PreviewWindowSize(parent));
     ApplyReportPage(FPrinter);
 
     FView = new QPrintPreviewWidget(&FPrinter, this);
@@ -44,28 +45,47 @@ TReportPreview::TReportPreview(TReport &report, TReportUi ui, QWidget *parent)
     connect(FView, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::Paint);
     connect(FView, &QPrintPreviewWidget::previewChanged, this, &TReportPreview::UpdateNavigation);
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(CreateToolbars());
+    layout->addWidget(FView, 1);
+    UpdateNavigation();
+    resize(PreviewWindowSize(parent, layout->itemAt(0)->sizeHint().width()));
+}
+
+QBoxLayout *TReportPreview::CreateToolbars()
+{
+    // A toolbar too narrow for its buttons hides the last ones behind an
+    // overflow arrow. Close has a toolbar of its own beside the others, so it
+    // stays on the window whatever the page box and the window's width take.
     auto *bar = new QToolBar(this);
-    const auto add = [&](const QString &name, const QString &text, const QKeySequence &key, auto slot) {
-        QAction *a = bar->addAction(text);
+    bar->setObjectName(QStringLiteral("tbPreview"));
+    auto *closeBar = new QToolBar(this);
+    closeBar->setObjectName(QStringLiteral("tbClose"));
+    closeBar->setSizePolicy(QSizePolicy::Fixed, closeBar->sizePolicy().verticalPolicy());
+    const auto add = [this](QToolBar *to, const QString &name, const QString &text, const QKeySequence &key,
+                            auto slot) {
+        QAction *a = to->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty()) a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(QStringLiteral("acPrint"), tr("Print"), QKeySequence::Print, &TReportPreview::PrintReport);
-    add(QStringLiteral("acPdf"), tr("PDF"), QKeySequence(), &TReportPreview::ExportPdf);
+    add(bar, QStringLiteral("acPrint"), tr("Print"), QKeySequence::Print, &TReportPreview::PrintReport);
+    add(bar, QStringLiteral("acPdf"), tr("PDF"), QKeySequence(), &TReportPreview::ExportPdf);
     bar->addSeparator();
-    add(QStringLiteral("acZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn, [this] { FView->zoomIn(); });
-    add(QStringLiteral("acZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut, [this] { FView->zoomOut(); });
-    add(QStringLiteral("acZoom100"), tr("100%"), QKeySequence(), [this] {
+    add(bar, QStringLiteral("acZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn, [this] { FView->zoomIn(); });
+    add(bar, QStringLiteral("acZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut, [this] { FView->zoomOut(); });
+    add(bar, QStringLiteral("acZoom100"), tr("100%"), QKeySequence(), [this] {
         FView->setZoomMode(QPrintPreviewWidget::CustomZoom);
         FView->setZoomFactor(1.0);
     });
-    add(QStringLiteral("acFitWidth"), tr("Page Width"), QKeySequence(), [this] { FView->fitToWidth(); });
-    add(QStringLiteral("acWholePage"), tr("Whole Page"), QKeySequence(), [this] { FView->fitInView(); });
+    add(bar, QStringLiteral("acFitWidth"), tr("Page Width"), QKeySequence(), [this] { FView->fitToWidth(); });
+    add(bar, QStringLiteral("acWholePage"), tr("Whole Page"), QKeySequence(), [this] { FView->fitInView(); });
     bar->addSeparator();
-    add(QStringLiteral("acFirst"), tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { ShowPage(1); });
-    add(QStringLiteral("acPrior"), tr("Prior"), QKeySequence(Qt::Key_PageUp),
+    add(bar, QStringLiteral("acFirst"), tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { ShowPage(1); });
+    add(bar, QStringLiteral("acPrior"), tr("Prior"), QKeySequence(Qt::Key_PageUp),
         [this] { ShowPage(FView->currentPage() - 1); });
     FPageBox = new QSpinBox(bar);
     FPageBox->setObjectName(QStringLiteral("sePage"));
@@ -74,20 +94,20 @@ TReportPreview::TReportPreview(TReport &report, TReportUi ui, QWidget *parent)
     FPageCountLabel = new QLabel(bar);
     bar->addWidget(FPageCountLabel);
     connect(FPageBox, &QSpinBox::valueChanged, this, &TReportPreview::ShowPage);
-    add(QStringLiteral("acNext"), tr("Next"), QKeySequence(Qt::Key_PageDown),
+    add(bar, QStringLiteral("acNext"), tr("Next"), QKeySequence(Qt::Key_PageDown),
         [this] { ShowPage(FView->currentPage() + 1); });
-    add(QStringLiteral("acLast"), tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End),
+    add(bar, QStringLiteral("acLast"), tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End),
         [this] { ShowPage(FReport.PreparedPages().PageCount()); });
     bar->addSeparator();
-    add(QStringLiteral("acPageSetup"), tr("Page Setup"), QKeySequence(), &TReportPreview::ChangePageSetup);
-    add(QStringLiteral("acClose"), tr("Close"), QKeySequence(Qt::Key_Escape), &QDialog::accept);
+    add(bar, QStringLiteral("acPageSetup"), tr("Page Setup"), QKeySequence(), &TReportPreview::ChangePageSetup);
+    add(closeBar, QStringLiteral("acClose"), tr("Close"), QKeySequence(Qt::Key_Escape), &QDialog::accept);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(FView, 1);
-    UpdateNavigation();
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(bar, 1);
+    row->addWidget(closeBar);
+    return row;
 }
 
 TReportPreview::~TReportPreview() = default;

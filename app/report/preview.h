@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <memory>
 
+class QBoxLayout;
 class QLabel;
 class QPrintPreviewWidget;
 class QSpinBox;
@@ -32,6 +33,8 @@ public slots:
     void ShowPage(int page); // from 1
 
 private:
+    // The toolbar row: every command, with Close where no overflow hides it.
+    QBoxLayout *CreateToolbars();
     void Paint(QPrinter *printer);
     void UpdateNavigation();
     void ApplyReportPage(QPrinter &printer) const;

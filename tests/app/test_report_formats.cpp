@@ -1,9 +1,11 @@
-// Value texts of the report: the "%2.2n" money format, plain numbers of the
-// totals, and date patterns, under pinned locale settings.
+// Value texts of the report: the "%2.2n" money format, plain numbers and
+// cents of the totals, and date patterns, under pinned locale settings.
 #include "report/formats.h"
 #include "report_fixture.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 class TestReportFormats : public QObject {
     Q_OBJECT
@@ -42,16 +44,63 @@ private slots:
         QTest::newRow("no grouping, no fixed decimals") << 1234.5 << QChar('.') << "1234.5";
         QTest::newRow("comma decimals") << 1234.5 << QChar(',') << "1234,5";
         QTest::newRow("whole number") << 200.0 << QChar('.') << "200";
-        QTest::newRow("sum rounding noise is hidden") << 0.1 + 0.2 << QChar('.') << "0.3";
         QTest::newRow("negative") << -42.75 << QChar('.') << "-42.75";
-        QTest::newRow("large in exponent form") << 1.5e20 << QChar('.') << "1.5E20";
+        QTest::newRow("negative zero") << -0.0 << QChar('.') << "0";
+        QTest::newRow("every digit the double needs") << 0.1 + 0.2 << QChar('.') << "0.30000000000000004";
+        QTest::newRow("four-decimal amounts added up") << 6186.0362 + 16706.1961 << QChar('.') << "22892.2323";
+        QTest::newRow("10^13") << 1e13 << QChar('.') << "10000000000000";
+        QTest::newRow("10^15 without an exponent") << 1e15 << QChar('.') << "1000000000000000";
+        QTest::newRow("17 significant digits") << 12345678901234.57 << QChar('.') << "12345678901234.57";
+        QTest::newRow("17 significant digits, comma decimals") << 12345678901234.57 << QChar(',') << "12345678901234,57";
+        QTest::newRow("negative, 17 significant digits") << -12345678901234.57 << QChar('.') << "-12345678901234.57";
+        QTest::newRow("1E20 written out") << 1e20 << QChar('.') << "100000000000000000000";
+        QTest::newRow("shortest digits, then zeros") << 1e23 << QChar('.') << "100000000000000000000000";
+        QTest::newRow("small fraction written out") << 1e-7 << QChar('.') << "0.0000001";
+        QTest::newRow("smallest double") << std::numeric_limits<double>::denorm_min() << QChar(',')
+                                         << "0," + QString(323, u'0') + "5";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << QChar('.')
+                                        << "17976931348623157" + QString(292, u'0');
+        QTest::newRow("beyond the largest double") << std::numeric_limits<double>::infinity() << QChar('.') << "INF";
     }
     void plainNumber()
     {
         QFETCH(double, value);
         QFETCH(QChar, decimal);
         QFETCH(QString, text);
-        QCOMPARE(report::FormatPlainNumber(value, Separators(decimal, u',')), text);
+        const QString written = report::FormatPlainNumber(value, Separators(decimal, u','));
+        QCOMPARE(written, text);
+        if (std::isfinite(value)) // reads back as the same double
+            QCOMPARE(QString(written).replace(decimal, u'.').toDouble(), value);
+    }
+
+    // Sums of whole cents are written from their exact count of cents, also
+    // beyond the 2^53 cents a double holds exactly.
+    void plainCents_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole units") << qint64(20000) << QChar('.') << "200";
+        QTest::newRow("one decimal") << qint64(123450) << QChar('.') << "1234.5";
+        QTest::newRow("two decimals") << qint64(123456) << QChar('.') << "1234.56";
+        QTest::newRow("comma decimals") << qint64(123456) << QChar(',') << "1234,56";
+        QTest::newRow("cents only") << qint64(5) << QChar('.') << "0.05";
+        QTest::newRow("negative cents only") << qint64(-5) << QChar('.') << "-0.05";
+        QTest::newRow("zero") << qint64(0) << QChar('.') << "0";
+        QTest::newRow("10^13") << qint64(1000000000000000) << QChar('.') << "10000000000000";
+        QTest::newRow("12,345,678,901,234.57") << qint64(1234567890123457) << QChar('.') << "12345678901234.57";
+        QTest::newRow("negative 12,345,678,901,234.57") << qint64(-1234567890123457) << QChar(',') << "-12345678901234,57";
+        QTest::newRow("10^15") << qint64(100000000000000000) << QChar('.') << "1000000000000000";
+        QTest::newRow("more cents than a double holds") << qint64(12000000000000003) << QChar('.') << "120000000000000.03";
+        QTest::newRow("most cents") << std::numeric_limits<qint64>::max() << QChar('.') << "92233720368547758.07";
+        QTest::newRow("most negative cents") << std::numeric_limits<qint64>::min() << QChar('.') << "-92233720368547758.08";
+    }
+    void plainCents()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QChar, decimal);
+        QFETCH(QString, text);
+        QCOMPARE(report::FormatPlainCents(cents, Separators(decimal, u',')), text);
     }
 
     void dates_data()

@@ -190,9 +190,9 @@ private slots:
         QTest::newRow("out of a sextillion")
             << report << ofx << QString() << 0.0 << 1e21 << 0.0 << 154.4 << 8.25
             << "1,000,000,000,000,000,000,000.00" << "fill mark";
-        QTest::newRow("total in the general form")
+        QTest::newRow("total of 19 digits written out")
             << report << ofx << QString() << 0.0 << 1234567890123456789.0 << 0.0 << 155.0 << 8.25
-            << "1.23456789012346E18" << "smaller";
+            << "1234567890123456800" << "smaller";
         QTest::newRow("check number in the narrow column of the category report")
             << qif << QStringLiteral("statement.qif") << QStringLiteral("000123456789") << 0.0 << 12.5 << 0.0
             << 114.0 << 8.25 << "000123456789" << "smaller";
@@ -319,25 +319,41 @@ private slots:
         QCOMPARE(QString(lastBalance->Text).remove(thousands), balance);
     }
 
+    // The In total of these amounts, as printed: every digit of its value, no
+    // exponent, no grouping; drawn smaller or "###" where it is too wide.
     void totalsOfAwkwardAmounts_data()
     {
         QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QChar>("decimal");
         QTest::addColumn<QString>("total");
-        QTest::newRow("ten times 0.10") << QList<double>(10, 0.1) << "1";
-        QTest::newRow("large and small amounts") << QList<double>{1e15, 0.01, 0.02, -0.03} << "1E15";
-        QTest::newRow("a sum beyond the largest double") << QList<double>{1e308, 1e308, 5} << "INF";
-        QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << "";
+        QTest::newRow("ten times 0.10") << QList<double>(10, 0.1) << QChar('.') << "1";
+        QTest::newRow("large and small amounts") << QList<double>{1e15, 0.01, 0.02, -0.03} << QChar('.') << "1000000000000000";
+        QTest::newRow("a sum beyond the largest double") << QList<double>{1e308, 1e308, 5} << QChar('.') << "INF";
+        QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << QChar('.') << "";
         QTest::newRow("amounts with more decimals than cents")
-            << QList<double>{6186.03616781269, 16706.1960799255} << "22892.2322477382";
+            << QList<double>{6186.03616781269, 16706.1960799255} << QChar('.') << "22892.23224773819";
+        QTest::newRow("four-decimal amounts")
+            << QList<double>{1234.5678, 0.0001, 99.9999, 0.1234} << QChar(',') << "1334,6912";
+        QTest::newRow("ten times 0.0001") << QList<double>(10, 0.0001) << QChar('.') << "0.001";
         QTest::newRow("cents, then an amount with three decimals")
-            << (QList<double>(10, 0.1) << 0.001) << "1.001";
-        QTest::newRow("more cents than a double holds exactly") << QList<double>{1e14, 0.01, 0.02} << "100000000000000";
+            << (QList<double>(10, 0.1) << 0.001) << QChar('.') << "1.0010000000000001";
+        QTest::newRow("an amount beyond whole cents") << QList<double>{1e14, 0.01, 0.02} << QChar('.') << "100000000000000.03";
+        QTest::newRow("10^13 in cents") << QList<double>{5e12, 5e12} << QChar('.') << "10000000000000";
+        QTest::newRow("17 digits in cents") << QList<double>{12345678901234.57} << QChar('.') << "12345678901234.57";
+        QTest::newRow("17 digits in cents, decimal comma") << QList<double>{12345678901234.57} << QChar(',') << "12345678901234,57";
+        QTest::newRow("negative, 17 digits in cents") << QList<double>{-12345678901234.57} << QChar('.') << "-12345678901234.57";
+        QTest::newRow("10^15 in cents") << QList<double>(20, 5e13) << QChar('.') << "1000000000000000";
+        QTest::newRow("more cents than a double holds")
+            << QList<double>(3, 40000000000000.01) << QChar('.') << "120000000000000.03";
+        QTest::newRow("1E20 as a total") << QList<double>{1e20} << QChar('.') << "100000000000000000000";
+        QTest::newRow("too wide to draw") << QList<double>{1e300} << QChar('.') << "###";
     }
     void totalsOfAwkwardAmounts()
     {
         QFETCH(QList<double>, amounts);
+        QFETCH(QChar, decimal);
         QFETCH(QString, total);
-        LocaleScope locale(Separators(u'.', u','));
+        LocaleScope locale(Separators(decimal, decimal == u'.' ? u',' : u'.'));
         TransactionSet set;
         for (double amount : amounts) {
             TxSpec s;
@@ -351,6 +367,7 @@ private slots:
             if (qAbs(t.Rect.left() - 128.4) < 1e-9) inTotal = &t;
         QVERIFY(inTotal);
         QCOMPARE(inTotal->Text, total);
+        QCOMPARE(TextsOutsideTheirCells(r), QStringList());
     }
 
     void linesBelowTheBoxAreLeftOut()

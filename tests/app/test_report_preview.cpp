@@ -3,9 +3,12 @@
 #include "report/preview.h"
 #include "report_fixture.h"
 
+#include <QAction>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,6 +99,22 @@ void WithPreview(FakeUi &fake, Check check)
     printer.Print("REP_PARSED_TRANSACTIONS", "statement", printer.GetDataset());
     QVERIFY(shown);
 }
+
+// A report of `pages` letter pages, one data row each, cheap to lay out and draw.
+void PreparePages(TReport &report, TTransactionPrinter &printer, TransactionSet &set, TReportDBDataset &alias, int pages)
+{
+    const QByteArray doc = QByteArray("{'format': 'corvanet-report', 'version': 1, "
+        "'page': {'width': 215.9, 'height': 279.4, 'margins': [10, 10, 10, 10]}, "
+        "'bands': [{'type': 'MasterData', 'height': 250, 'dataset': 'frDB', 'objects': [ "
+        "{'left': 0, 'top': 0, 'width': 100, 'height': 5, 'text': '[frDB.payee]'}]}]}").replace('\'', '"');
+    set.AddMany(pages);
+    printer.AddTransactions(printer.GetDataset(), set.List, 0);
+    alias.UserName = "frDB";
+    alias.DataSet = printer.GetDataset();
+    report.LoadFromStream(doc, "one row a page");
+    report.DataSets.push_back(&alias);
+    report.PrepareReport();
+}
 } // namespace
 
 class TestReportPreview : public QObject {
@@ -127,6 +146,51 @@ private slots:
             QCOMPARE(preview.width(), std::min(900, area.width()));
             QVERIFY2(area.contains(preview.frameGeometry().topLeft()), qPrintable(QString("at %1,%2").arg(preview.x()).arg(preview.y())));
         });
+    }
+
+    // The page box and its count grow with the number of pages; Close stays
+    // on the window, not behind the toolbar's overflow arrow, and Escape
+    // closes the window through it.
+    void closeStaysVisibleAtAnyPageCount_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one page") << 1;
+        QTest::newRow("three digits") << 999;
+        QTest::newRow("four digits") << 1000;
+        QTest::newRow("100,000 transactions") << 2679;
+    }
+    void closeStaysVisibleAtAnyPageCount()
+    {
+        QFETCH(int, pages);
+        TransactionSet set;
+        TTransactionPrinter printer;
+        TReportDBDataset alias;
+        TReport report;
+        PreparePages(report, printer, set, alias, pages);
+        QCOMPARE(report.PreparedPages().PageCount(), pages);
+        FakeUi fake;
+        TReportPreview preview(report, fake.Ui());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.View()->pageCount(), pages);
+        QCOMPARE(preview.findChild<QSpinBox *>("sePage")->maximum(), pages);
+
+        auto *close = preview.findChild<QAction *>("acClose");
+        QVERIFY(close);
+        QWidget *button = nullptr;
+        for (QToolBar *bar : preview.findChildren<QToolBar *>())
+            if (bar->actions().contains(close)) button = bar->widgetForAction(close);
+        QVERIFY2(button && button->isVisible(), "Close is hidden behind the overflow arrow");
+        const QRect shown(button->mapTo(&preview, QPoint(0, 0)), button->size());
+        QVERIFY2(preview.rect().contains(shown), qPrintable(QString("Close at %1,%2 %3x%4 in a window %5 wide")
+            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height()).arg(preview.width())));
+        QVERIFY(preview.screen()->availableGeometry().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+
+        preview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
     }
 
     void navigation()
