@@ -59,10 +59,12 @@ bool MostlyControls(qsizetype controls, qsizetype total)
 }
 
 // Units with a zero high byte make up a third or more, and units whose low
-// byte alone is zero (rare in any script) are at most one in sixteen of them.
+// byte alone is zero are at most a quarter as many. Such units are rare in
+// text (the commonest are U+4E00 in Chinese and U+AC00 in Korean), while
+// in a binary file zero bytes fall on both sides alike.
 bool LooksUtf16(qsizetype zeroHigh, qsizetype zeroLowOnly, qsizetype units)
 {
-    return zeroHigh >= 2 && zeroHigh * 3 >= units && zeroLowOnly * 16 <= zeroHigh;
+    return zeroHigh >= 2 && zeroHigh * 3 >= units && zeroLowOnly * 4 <= zeroHigh;
 }
 } // namespace
 

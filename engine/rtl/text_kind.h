@@ -4,7 +4,8 @@
 // size of file:
 //  - UTF-16 without a mark, little- or big-endian: at least a third of the
 //    code units have a zero high byte (statements are mostly ASCII: tags,
-//    codes, dates, amounts) and next to none have a zero low byte only;
+//    codes, dates, amounts) and far fewer (a quarter as many at most) have
+//    a zero low byte only;
 //  - not text at all (a picture, an archive, random bytes, a program): more
 //    than one in 32 of its bytes (or, for UTF-16, of its code units) are NUL
 //    or control characters other than tab, line feed, vertical tab, form feed

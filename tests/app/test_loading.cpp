@@ -2,7 +2,7 @@
 // the test, the readings of a file, the Source tab, the row count rule, the
 // messages, the reload and the reset callback.
 #include "loading_fixture.h"
-#include "random_bytes.h"
+#include "made_bytes.h"
 #include "source/source_memo.h"
 
 #include <QAbstractItemModelTester>

@@ -2,7 +2,7 @@
 // fallbacks, line ends, and files that cannot be read.
 #include "loading/statement_file.h"
 #include "engine_scope.h"
-#include "random_bytes.h"
+#include "made_bytes.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -20,15 +20,10 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// With a byte-order mark.
 QByteArray Utf16(const QString &text, bool littleEndian)
 {
-    QByteArray out = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
-    for (QChar c : text) {
-        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-        out.append(littleEndian ? lo : hi);
-        out.append(littleEndian ? hi : lo);
-    }
-    return out;
+    return (littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2)) + Utf16Bytes(text, littleEndian);
 }
 } // namespace
 
@@ -78,12 +73,12 @@ private slots:
                                               << QStringList{"PCorner Bakery", "T-1.00"} << U;
         QTest::newRow("NUL padding at the end is dropped")
             << QByteArray("P\xE9t\xE9\r\n^\r\n") + QByteArray(600, '\0') << QStringList{u"P\u00E9t\u00E9"_qs, "^"} << E;
-        QTest::newRow("UTF-16 LE without mark") << Utf16(u"Z\u00FCrich\r\n\u0391\r\n"_qs, true).sliced(2)
+        QTest::newRow("UTF-16 LE without mark") << Utf16Bytes(u"Z\u00FCrich\r\n\u0391\r\n"_qs, true)
                                                 << QStringList{u"Z\u00FCrich"_qs, u"\u0391"_qs} << U;
-        QTest::newRow("UTF-16 BE without mark") << Utf16(u"PCaf\u00E9\rT-1"_qs, false).sliced(2)
+        QTest::newRow("UTF-16 BE without mark") << Utf16Bytes(u"PCaf\u00E9\rT-1"_qs, false)
                                                 << QStringList{u"PCaf\u00E9"_qs, "T-1"} << U;
         QTest::newRow("UTF-16 without mark cut in its last unit keeps it")
-            << Utf16(u"^\r\nT-1"_qs, true).sliced(2).chopped(1) << QStringList{"^", "T-1"} << U;
+            << Utf16Bytes(u"^\r\nT-1"_qs, true).chopped(1) << QStringList{"^", "T-1"} << U;
         QTest::newRow("picture is no text") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0", 29)
                                             << QStringList{} << N;
         QTest::newRow("random bytes are no text") << RandomBytes(100'000) << QStringList{} << N;

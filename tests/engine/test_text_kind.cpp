@@ -2,7 +2,7 @@
 // by its zero bytes, content that is no text at all, and the odd bytes real
 // text files carry.
 #include "engine_scope.h"
-#include "random_bytes.h"
+#include "made_bytes.h"
 #include "rtl/encoding.h"
 #include "rtl/text_kind.h"
 
@@ -11,21 +11,13 @@
 Q_DECLARE_METATYPE(rtl::TTextKind)
 
 namespace {
-QByteArray Utf16(const QString &text, bool littleEndian)
-{
-    QByteArray out;
-    for (QChar c : text) {
-        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-        out.append(littleEndian ? lo : hi);
-        out.append(littleEndian ? hi : lo);
-    }
-    return out;
-}
-
 const QString kQif = QStringLiteral(u"!Type:Bank\r\nD03/07/2024\r\nPZ\u00FCrich Caf\u00E9\r\nT-7.25\r\n^\r\n");
-// Payees and memos in Chinese: fewer than half the characters are ASCII.
-const QString kChineseQif = QStringLiteral(u"!Type:Bank\r\nD2024/03/07\r\nP\u5317\u4EAC\u8D85\u5E02\u4E00\u53F7\u5E97\r\n"
-                                           u"M\u6708\u5EA6\u670D\u52A1\u8D39\u4E00\u6B21\u6027\u652F\u4ED8\r\nT-7.25\r\n^\r\n");
+// Payee and memo in Chinese: half the characters are not ASCII, and some
+// (U+4E00) have a zero low byte.
+const QString kChineseQif =
+    QStringLiteral(u"!Type:Bank\r\nD2024/03/07\r\nP\u5317\u4EAC\u8D85\u5E02\u4E00\u53F7\u5E97\r\nM")
+    + QStringLiteral(u"\u6708\u5EA6\u670D\u52A1\u8D39\u4E00\u6B21\u6027\u652F\u4ED8\uFF0C").repeated(4)
+    + QStringLiteral(u"\r\nT-7.25\r\n^\r\n");
 
 // Little-endian 16-bit samples of a quiet sound: high bytes 0x00 or 0xFF.
 QByteArray QuietSamples()
@@ -75,14 +67,14 @@ private slots:
         QTest::newRow("DOS end-of-file mark") << ascii + "\x1A" << T;
         QTest::newRow("NUL padding at the end") << ascii + QByteArray(4096, '\0') << T;
         QTest::newRow("three odd bytes in a short file") << QByteArray("a\x01\x02\x1B", 4) << T;
-        QTest::newRow("UTF-16LE") << Utf16(kQif, true) << rtl::TTextKind::Utf16LE;
-        QTest::newRow("UTF-16BE") << Utf16(kQif, false) << rtl::TTextKind::Utf16BE;
-        QTest::newRow("UTF-16LE, mostly Chinese") << Utf16(kChineseQif, true) << rtl::TTextKind::Utf16LE;
-        QTest::newRow("UTF-16BE, mostly Chinese") << Utf16(kChineseQif, false) << rtl::TTextKind::Utf16BE;
-        QTest::newRow("UTF-16LE cut in its last unit") << Utf16(kQif, true).chopped(1) << rtl::TTextKind::Utf16LE;
-        QTest::newRow("UTF-16LE with NUL padding") << Utf16(kQif, true) + QByteArray(1001, '\0')
+        QTest::newRow("UTF-16LE") << Utf16Bytes(kQif, true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE") << Utf16Bytes(kQif, false) << rtl::TTextKind::Utf16BE;
+        QTest::newRow("UTF-16LE, mostly Chinese") << Utf16Bytes(kChineseQif, true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE, mostly Chinese") << Utf16Bytes(kChineseQif, false) << rtl::TTextKind::Utf16BE;
+        QTest::newRow("UTF-16LE cut in its last unit") << Utf16Bytes(kQif, true).chopped(1) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16LE with NUL padding") << Utf16Bytes(kQif, true) + QByteArray(1001, '\0')
                                                    << rtl::TTextKind::Utf16LE;
-        QTest::newRow("UTF-16BE with NUL padding") << Utf16(kQif, false) + QByteArray(1000, '\0')
+        QTest::newRow("UTF-16BE with NUL padding") << Utf16Bytes(kQif, false) + QByteArray(1000, '\0')
                                                    << rtl::TTextKind::Utf16BE;
         QTest::newRow("only NUL bytes") << QByteArray(100, '\0') << N;
         QTest::newRow("picture") << Fixture(QStringLiteral("loading/picture-renamed.qif")) << N;
@@ -112,11 +104,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("little-endian") << Utf16(kChineseQif, true) << kChineseQif;
-        QTest::newRow("big-endian") << Utf16(kChineseQif, false) << kChineseQif;
-        QTest::newRow("cut after the low byte keeps the character") << Utf16(u"T-7.25"_qs, true).chopped(1)
+        QTest::newRow("little-endian") << Utf16Bytes(kChineseQif, true) << kChineseQif;
+        QTest::newRow("big-endian") << Utf16Bytes(kChineseQif, false) << kChineseQif;
+        QTest::newRow("cut after the low byte keeps the character") << Utf16Bytes(u"T-7.25"_qs, true).chopped(1)
                                                                    << u"T-7.25"_qs;
-        QTest::newRow("NUL padding is dropped") << Utf16(u"^\r\n"_qs, true) + QByteArray(7, '\0') << u"^\r\n"_qs;
+        QTest::newRow("NUL padding is dropped") << Utf16Bytes(u"^\r\n"_qs, true) + QByteArray(7, '\0') << u"^\r\n"_qs;
     }
     void unmarkedUtf16Decodes()
     {
