@@ -1,6 +1,7 @@
 #include "loading/statement_file.h"
 
 #include "rtl/encoding.h"
+#include "rtl/text_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,17 +26,23 @@ bool IsAscii(QByteArrayView bytes)
     return any < 0x80;
 }
 
+TStatementLines SplitText(QString text, QByteArrayView bytes)
+{
+    rtl::DropNulCharacters(text, bytes);
+    return TStatementLines::Split(std::move(text));
+}
+
 bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
 {
     // Most statements are ASCII, which needs no decoder.
     if (IsAscii(bytes)) {
-        lines = TStatementLines::Split(QString::fromLatin1(bytes));
+        lines = SplitText(QString::fromLatin1(bytes), bytes);
         return true;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return false;
-    lines = TStatementLines::Split(std::move(text));
+    lines = SplitText(std::move(text), bytes);
     return true;
 }
 
@@ -46,8 +53,41 @@ bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, T
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return false;
-    lines = TStatementLines::Split(std::move(text));
+    lines = SplitText(std::move(text), bytes);
     return true;
+}
+
+bool HasUtf16Mark(QByteArrayView bytes)
+{
+    return HasPrefix(bytes, "\xFF\xFE", 2) || HasPrefix(bytes, "\xFE\xFF", 2);
+}
+
+// A UTF-16 mark is taken at its word; the bytes after a UTF-8 mark (or
+// without any) are looked at.
+rtl::TTextKind TextKindOf(QByteArrayView bytes)
+{
+    if (HasUtf16Mark(bytes)) return rtl::TTextKind::Text;
+    if (HasPrefix(bytes, "\xEF\xBB\xBF", 3)) bytes = bytes.sliced(3);
+    return rtl::SniffTextKind(bytes);
+}
+
+bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementLines &lines)
+{
+    lines = TStatementLines();
+    bool ok = false;
+    if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
+        ok = DecodeUtf8Lines(bytes.sliced(3), lines);
+    else if (HasPrefix(bytes, "\xFF\xFE", 2))
+        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16LE, lines);
+    else if (HasPrefix(bytes, "\xFE\xFF", 2))
+        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16BE, lines);
+    else if (kind == rtl::TTextKind::Utf16LE || kind == rtl::TTextKind::Utf16BE) {
+        lines = SplitText(rtl::DecodeUnmarkedUtf16(bytes, kind), bytes);
+        ok = true;
+    } else
+        ok = DecodeUtf8Lines(bytes, lines);
+    if (!ok) lines = TStatementLines();
+    return ok;
 }
 
 void SetReason(QString *reason, const QString &text)
@@ -97,24 +137,13 @@ bool ReadStatementBytes(const QString &fileName, QByteArray &bytes, QString *rea
 
 bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines)
 {
-    lines = TStatementLines();
-    bool ok = false;
-    if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
-        ok = DecodeUtf8Lines(bytes.sliced(3), lines);
-    else if (HasPrefix(bytes, "\xFF\xFE", 2))
-        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16LE, lines);
-    else if (HasPrefix(bytes, "\xFE\xFF", 2))
-        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16BE, lines);
-    else
-        ok = DecodeUtf8Lines(bytes, lines);
-    if (!ok) lines = TStatementLines();
-    return ok;
+    return DecodeUnicodeLinesAs(bytes, TextKindOf(bytes), lines);
 }
 
 TStatementLines DecodeEightBitLines(QByteArrayView bytes)
 {
     // A view of the bytes, not a copy: the table decoder takes a QByteArray.
-    return TStatementLines::Split(rtl::DecodeWindows1252(QByteArray::fromRawData(bytes.data(), bytes.size())));
+    return SplitText(rtl::DecodeWindows1252(QByteArray::fromRawData(bytes.data(), bytes.size())), bytes);
 }
 
 bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading, QString *reason)
@@ -123,27 +152,43 @@ bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStateme
     SetReason(reason, QString());
     TStatementReading used = TStatementReading::None;
     QByteArray bytes;
-    bool haveBytes = ReadStatementBytes(fileName, bytes, reason);
+    bool haveBytes = false;
+    rtl::TTextKind kind = rtl::TTextKind::Text;
+    // Each reading reads the bytes unless an earlier one has; the kind of
+    // text is told once, from the bytes first read.
+    const auto read = [&] {
+        if (!haveBytes && ReadStatementBytes(fileName, bytes, reason)) {
+            haveBytes = true;
+            kind = TextKindOf(bytes);
+        }
+        return haveBytes;
+    };
 
-    if (haveBytes && DecodeUnicodeLines(bytes, lines)) {
-        used = TStatementReading::Unicode;
-    } else {
-        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes, reason);
-        if (haveBytes) {
+    // Content that is no text at all gets no reading: every one of them
+    // would turn it into lines of junk, and the readers into junk rows.
+    const auto isText = [&] { return kind != rtl::TTextKind::NotText; };
+    if (read() && isText()) {
+        if (DecodeUnicodeLinesAs(bytes, kind, lines)) {
+            used = TStatementReading::Unicode;
+        } else {
             lines = DecodeEightBitLines(bytes);
             used = TStatementReading::EightBit;
         }
+    } else if (read() && isText()) {
+        lines = DecodeEightBitLines(bytes);
+        used = TStatementReading::EightBit;
     }
 
     bool loaded = true;
     if (lines.isEmpty()) {
-        if (!haveBytes) haveBytes = ReadStatementBytes(fileName, bytes, reason);
-        if (haveBytes) {
-            lines = DecodeEightBitLines(bytes);
-            used = TStatementReading::WholeEightBit;
-        } else {
+        if (!read()) {
             loaded = false;
             used = TStatementReading::None;
+        } else if (!isText()) {
+            used = TStatementReading::NotText;
+        } else {
+            lines = DecodeEightBitLines(bytes);
+            used = TStatementReading::WholeEightBit;
         }
     }
     if (reading) *reading = used;

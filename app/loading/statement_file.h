@@ -1,12 +1,20 @@
 #pragma once
 // Reading a statement file into lines, the way the window loads one.
 //
+// First the bytes are looked at (rtl::SniffTextKind, on a sample of the
+// start): content that is no text at all (a picture, an archive, random
+// bytes) gets no reading and gives no lines, and UTF-16 without a
+// byte-order mark is told by its pattern of zero bytes. A file with a UTF-16
+// mark is taken at its mark's word.
+//
 // Three readings, each one only when the one before leaves no lines:
 //  1. Unicode: a byte-order mark (UTF-8, UTF-16 LE or BE) decides the
-//     encoding, otherwise UTF-8. Bytes that are not valid in that encoding
-//     fail the reading: for UTF-8 (strictly) overlong forms, encoded
-//     surrogates and cut sequences; for UTF-16 a cut last code unit (a lone
-//     surrogate is kept as it stands).
+//     encoding, otherwise the pattern of UTF-16 without a mark, otherwise
+//     UTF-8. Bytes that are not valid in that encoding fail the reading: for
+//     UTF-8 (strictly) overlong forms, encoded surrogates and cut sequences;
+//     for UTF-16 with a mark a cut last code unit (a lone surrogate is kept
+//     as it stands). UTF-16 without a mark completes a cut last unit with a
+//     zero byte and never fails.
 //  2. Only when the first failed: the file as 8-bit text, Windows-1252 by our
 //     own table (every byte is one character, so this cannot fail on content).
 //  3. Whenever there are still no lines (also for an empty file): the whole
@@ -14,6 +22,9 @@
 // A reading that cannot read the file's bytes fails; the bytes are read once
 // and reused by the later readings, and read afresh only when an earlier
 // attempt failed.
+//
+// NUL characters are dropped from the text of every reading (a stray NUL, or
+// NUL padding at the end of a file): they mean nothing in a statement.
 //
 // Lines end at CRLF, LF or CR; a final break gives no empty last line. The
 // text is decoded once as a whole and the lines are views into it (see
@@ -28,7 +39,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-enum class TStatementReading { None, Unicode, EightBit, WholeEightBit };
+// NotText: the file was read but holds no text; it gives no lines.
+enum class TStatementReading { None, Unicode, EightBit, WholeEightBit, NotText };
 
 // The file's bytes; false when it is not a regular file or cannot be read,
 // with the reason as the system words it ("No such file or directory",
@@ -37,13 +49,14 @@ enum class TStatementReading { None, Unicode, EightBit, WholeEightBit };
 bool ReadStatementBytes(const QString &fileName, QByteArray &bytes, QString *reason = nullptr);
 
 // The first reading on bytes already read: false when the bytes are not valid
-// in the encoding the byte-order mark (or its absence) gives.
+// in the encoding the byte-order mark (or its absence) gives. It decodes
+// whatever it is given, text or not.
 bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines);
 // The 8-bit readings on bytes already read.
 TStatementLines DecodeEightBitLines(QByteArrayView bytes);
 
 // Every reading in turn. False when the last reading could not read the file
 // (lines then empty, reason as for ReadStatementBytes); reading tells which
-// reading gave the lines.
+// reading gave the lines, or NotText (true, no lines, no reason).
 bool ReadStatementFile(const QString &fileName, TStatementLines &lines, TStatementReading *reading = nullptr,
                        QString *reason = nullptr);

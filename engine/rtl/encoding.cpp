@@ -1,5 +1,7 @@
 #include "rtl/encoding.h"
 
+#include "rtl/text_kind.h"
+
 #include <QStringDecoder>
 
 namespace rtl {
@@ -59,9 +61,18 @@ QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding)
     QString text;
     TTextEncoding e = TTextEncoding::Utf8;
     if (!TryDecodeWithBom(bytes, text, e)) {
-        if (TryDecodeUtf8Strict(bytes, text)) e = TTextEncoding::Utf8;
-        else { text = DecodeWindows1252(bytes); e = TTextEncoding::Windows1252; }
+        const TTextKind kind = SniffTextKind(bytes);
+        if (kind == TTextKind::Utf16LE || kind == TTextKind::Utf16BE) {
+            text = DecodeUnmarkedUtf16(bytes, kind);
+            e = kind == TTextKind::Utf16LE ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
+        } else if (TryDecodeUtf8Strict(bytes, text)) {
+            e = TTextEncoding::Utf8;
+        } else {
+            text = DecodeWindows1252(bytes);
+            e = TTextEncoding::Windows1252;
+        }
     }
+    DropNulCharacters(text, bytes);
     if (encoding) *encoding = e;
     return text;
 }

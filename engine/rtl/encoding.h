@@ -1,7 +1,11 @@
 #pragma once
 // Decoding statement bytes: a byte-order mark decides when there is one;
-// otherwise strict UTF-8; otherwise Windows-1252 by our own table (every byte
-// maps to one character; the five undefined bytes map to the C1 code points).
+// otherwise UTF-16 when the bytes show its pattern of zero bytes (see
+// text_kind.h); otherwise strict UTF-8; otherwise Windows-1252 by our own
+// table (every byte maps to one character; the five undefined bytes map to
+// the C1 code points). DecodeStatementBytes drops NUL characters
+// (DropNulCharacters) and decodes content that is not text like any other:
+// telling the user about such a file is its caller's business.
 #include <QByteArray>
 #include <QString>
 

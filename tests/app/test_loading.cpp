@@ -2,6 +2,7 @@
 // the test, the readings of a file, the Source tab, the row count rule, the
 // messages, the reload and the reset callback.
 #include "loading_fixture.h"
+#include "made_bytes.h"
 #include "source/source_memo.h"
 
 #include <QAbstractItemModelTester>
@@ -80,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("empty file") << "empty.ofx";
         QTest::newRow("picture renamed .ofx") << "picture-renamed.ofx";
+        QTest::newRow("picture renamed .qif") << "picture-renamed.qif";
         QTest::newRow("gzip archive renamed .qfx") << "archive-renamed.qfx";
         QTest::newRow("QIF named .txt") << "qif-named.txt";
         QTest::newRow("positions without transactions") << "positions-only.ofx";
@@ -160,6 +162,84 @@ private slots:
                  (QStringList{QStringLiteral(u"Z\u00FCrich Caf\u00E9"), QStringLiteral(u"\u0391\u03B8\u03AE\u03BD\u03B1 Market")}));
         QCOMPARE(Column(w, QStringLiteral("Amount")), (QStringList{"-7.25", "19.99"}));
         QCOMPARE(w.Window->meSource->Lines().first(), QStringLiteral("!Type:Bank"));
+    }
+
+    // Saved as UTF-16 with no byte-order mark (as some editors save
+    // "Unicode" text): the same rows as the file the text came from.
+    void utf16WithoutMarkGivesTheSameRows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("same");
+        const QString qif = Loading(QStringLiteral("utf16le-bom.qif"));
+        const QString ofx = FixturePath(QStringLiteral("ofx/bank_sgml.ofx"));
+        QTest::newRow("QIF little-endian") << Loading(QStringLiteral("utf16le-no-bom.qif")) << qif;
+        QTest::newRow("QIF big-endian") << Loading(QStringLiteral("utf16be-no-bom.qif")) << qif;
+        QTest::newRow("OFX little-endian") << Loading(QStringLiteral("utf16le-no-bom.ofx")) << ofx;
+        QTest::newRow("OFX big-endian") << Loading(QStringLiteral("utf16be-no-bom.ofx")) << ofx;
+    }
+    void utf16WithoutMarkGivesTheSameRows()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, same);
+        const QStringList captions{"Date", "Payee", "Memo", "Amount"};
+        WindowUnderTest w;
+        w.Browse({same});
+        QStringList expected;
+        for (const QString &caption : captions) expected << Column(w, caption);
+        QVERIFY(w.Rows() > 0);
+
+        w.Browse({file});
+        QStringList got;
+        for (const QString &caption : captions) got << Column(w, caption);
+        QCOMPARE(got, expected);
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(same));
+        QCOMPARE(w.Services.Messages, QStringList());
+    }
+
+    // Random content under a statement's name (a large download gone wrong,
+    // an encrypted file): no rows, no junk on the Source tab, one message,
+    // and the statement chosen with it stays loaded.
+    void randomBytesGiveNoRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named .qif") << "random.qif";
+        QTest::newRow("named .ofx") << "random.ofx";
+    }
+    void randomBytesGiveNoRows()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString random = dir.filePath(name);
+        QFile f(random);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(RandomBytes(4 << 20)) == 4 << 20);
+        f.close();
+
+        WindowUnderTest w;
+        w.Browse({random});
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({random})});
+        QCOMPARE(w.Rows(), 0);
+        QCOMPARE(w.Window->transactions.size(), size_t(0));
+        QCOMPARE(w.Window->meSource->Lines(), QStringList());
+
+        w.Services.Messages.clear();
+        const QString five = Loading(QStringLiteral("five.qif"));
+        w.Browse({five, random});
+        QCOMPARE(w.Services.Messages, QStringList{NoTransactionsIn({random})});
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(w.Window->edFileName->text(), random);
+    }
+
+    // A file written into zeroed space ends in NUL bytes: the statement is
+    // read whole, and the padding shows nowhere.
+    void nulPaddedFileIsReadWhole()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("nul-padded.qif"))});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Rows(), 5);
+        QCOMPARE(Column(w, QStringLiteral("Payee")).last(), QStringLiteral("Savings transfer"));
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(Loading(QStringLiteral("five.qif"))));
     }
 
     // A file deleted between the dialog and its load: both messages, and what

@@ -1,7 +1,10 @@
 // Reading statement files into lines: the Unicode reading, the 8-bit
 // fallbacks, line ends, and files that cannot be read.
 #include "loading/statement_file.h"
+#include "engine_scope.h"
+#include "made_bytes.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -17,15 +20,10 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// With a byte-order mark.
 QByteArray Utf16(const QString &text, bool littleEndian)
 {
-    QByteArray out = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
-    for (QChar c : text) {
-        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-        out.append(littleEndian ? lo : hi);
-        out.append(littleEndian ? hi : lo);
-    }
-    return out;
+    return (littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2)) + Utf16Bytes(text, littleEndian);
 }
 } // namespace
 
@@ -40,6 +38,7 @@ private slots:
         const auto U = TStatementReading::Unicode;
         const auto E = TStatementReading::EightBit;
         const auto W = TStatementReading::WholeEightBit;
+        const auto N = TStatementReading::NotText;
 
         QTest::newRow("plain ASCII") << QByteArray("a\nb") << QStringList{"a", "b"} << U;
         QTest::newRow("UTF-8 without mark") << QByteArray("Caf\xC3\xA9\r\n") << QStringList{u"Caf\u00E9"_qs} << U;
@@ -70,7 +69,21 @@ private slots:
         QTest::newRow("empty file takes the third reading") << QByteArray() << QStringList{} << W;
         QTest::newRow("only a mark takes the third reading")
             << QByteArray("\xEF\xBB\xBF") << QStringList{u"\u00EF\u00BB\u00BF"_qs} << W;
-        QTest::newRow("NUL bytes are text") << QByteArray("a\0b", 3) << QStringList{QString::fromUtf16(u"a\u0000b", 3)} << U;
+        QTest::newRow("stray NUL is dropped") << QByteArray("PCorner\0 Bakery\r\nT-1.00", 23)
+                                              << QStringList{"PCorner Bakery", "T-1.00"} << U;
+        QTest::newRow("NUL padding at the end is dropped")
+            << QByteArray("P\xE9t\xE9\r\n^\r\n") + QByteArray(600, '\0') << QStringList{u"P\u00E9t\u00E9"_qs, "^"} << E;
+        QTest::newRow("UTF-16 LE without mark") << Utf16Bytes(u"Z\u00FCrich\r\n\u0391\r\n"_qs, true)
+                                                << QStringList{u"Z\u00FCrich"_qs, u"\u0391"_qs} << U;
+        QTest::newRow("UTF-16 BE without mark") << Utf16Bytes(u"PCaf\u00E9\rT-1"_qs, false)
+                                                << QStringList{u"PCaf\u00E9"_qs, "T-1"} << U;
+        QTest::newRow("UTF-16 without mark cut in its last unit keeps it")
+            << Utf16Bytes(u"^\r\nT-1"_qs, true).chopped(1) << QStringList{"^", "T-1"} << U;
+        QTest::newRow("picture is no text") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0", 29)
+                                            << QStringList{} << N;
+        QTest::newRow("random bytes are no text") << RandomBytes(100'000) << QStringList{} << N;
+        QTest::newRow("only NUL bytes are no text") << QByteArray(64, '\0') << QStringList{} << N;
+        QTest::newRow("no text after a UTF-8 mark") << "\xEF\xBB\xBF" + RandomBytes(1000) << QStringList{} << N;
     }
     void readings()
     {
@@ -134,6 +147,34 @@ private slots:
         QCOMPARE(lines.Lines(), QStringList());
         QCOMPARE(used, TStatementReading::None);
         QCOMPARE(why, reason);
+    }
+
+    // Every real statement file of the corpus and every fixture but the
+    // wrong files made for the tests is text, read as the readers' tests
+    // read it.
+    void realFilesAreText_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QStringList notText{"loading/picture-renamed.ofx", "loading/picture-renamed.qif",
+                                  "loading/archive-renamed.qfx"};
+        for (const QString &root : {CorpusPath(QString()), FixturePath(QString())}) {
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QString relative = QDir(root).relativeFilePath(path);
+                if (path.endsWith(u".md") || path.endsWith(u".gitattributes") || notText.contains(relative)) continue;
+                QTest::newRow(qPrintable(relative)) << path;
+            }
+        }
+    }
+    void realFilesAreText()
+    {
+        QFETCH(QString, path);
+        TStatementLines lines;
+        TStatementReading used = TStatementReading::None;
+        QVERIFY(ReadStatementFile(path, lines, &used));
+        QVERIFY(used != TStatementReading::NotText);
+        QCOMPARE(lines.Lines(), ReadStatementLines(path));
     }
 
     // A large file with CR-only line ends: the line search must not go back

@@ -1,0 +1,140 @@
+// Telling what kind of text a buffer without a byte-order mark holds: UTF-16
+// by its zero bytes, content that is no text at all, and the odd bytes real
+// text files carry.
+#include "engine_scope.h"
+#include "made_bytes.h"
+#include "rtl/encoding.h"
+#include "rtl/text_kind.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(rtl::TTextKind)
+
+namespace {
+const QString kQif = QStringLiteral(u"!Type:Bank\r\nD03/07/2024\r\nPZ\u00FCrich Caf\u00E9\r\nT-7.25\r\n^\r\n");
+// Payee and memo in Chinese: half the characters are not ASCII, and some
+// (U+4E00) have a zero low byte.
+const QString kChineseQif =
+    QStringLiteral(u"!Type:Bank\r\nD2024/03/07\r\nP\u5317\u4EAC\u8D85\u5E02\u4E00\u53F7\u5E97\r\nM")
+    + QStringLiteral(u"\u6708\u5EA6\u670D\u52A1\u8D39\u4E00\u6B21\u6027\u652F\u4ED8\uFF0C").repeated(4)
+    + QStringLiteral(u"\r\nT-7.25\r\n^\r\n");
+
+// Little-endian 16-bit samples of a quiet sound: high bytes 0x00 or 0xFF.
+QByteArray QuietSamples()
+{
+    const QByteArray noise = RandomBytes(4096);
+    QByteArray out;
+    for (qsizetype i = 0; i < noise.size(); ++i) {
+        const int sample = (static_cast<unsigned char>(noise[i]) % 200) - 20;
+        out.append(char(sample & 0xFF));
+        out.append(char((sample >> 8) & 0xFF));
+    }
+    return out;
+}
+
+QByteArray Fixture(const QString &name)
+{
+    QFile f(FixturePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Utf32LE(const QString &text)
+{
+    QByteArray out;
+    for (const char32_t c : text.toUcs4())
+        for (int shift = 0; shift < 32; shift += 8) out.append(char((c >> shift) & 0xFF));
+    return out;
+}
+} // namespace
+
+class TestTextKind : public QObject {
+    Q_OBJECT
+private slots:
+    void kinds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<rtl::TTextKind>("kind");
+        const auto T = rtl::TTextKind::Text;
+        const auto N = rtl::TTextKind::NotText;
+        const QByteArray ascii = kQif.toLatin1();
+
+        QTest::newRow("empty") << QByteArray() << T;
+        QTest::newRow("UTF-8 accents") << kQif.toUtf8() << T;
+        QTest::newRow("Windows-1252 accents and en dash") << QByteArray("PCr\xE8me \x96 T\x96" "5\r\n") << T;
+        QTest::newRow("old Mac line ends, tabs, form feed")
+            << QByteArray("!Type:Bank\rD1/2/24\tx\r\x0C\rT-1\r^\r") << T;
+        QTest::newRow("stray NUL in a payee") << QByteArray(ascii).insert(30, '\0') << T;
+        QTest::newRow("DOS end-of-file mark") << ascii + "\x1A" << T;
+        QTest::newRow("NUL padding at the end") << ascii + QByteArray(4096, '\0') << T;
+        QTest::newRow("three odd bytes in a short file") << QByteArray("a\x01\x02\x1B", 4) << T;
+        QTest::newRow("UTF-16LE") << Utf16Bytes(kQif, true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE") << Utf16Bytes(kQif, false) << rtl::TTextKind::Utf16BE;
+        QTest::newRow("UTF-16LE, mostly Chinese") << Utf16Bytes(kChineseQif, true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE, mostly Chinese") << Utf16Bytes(kChineseQif, false) << rtl::TTextKind::Utf16BE;
+        QTest::newRow("UTF-16LE cut in its last unit") << Utf16Bytes(kQif, true).chopped(1) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16LE with NUL padding") << Utf16Bytes(kQif, true) + QByteArray(1001, '\0')
+                                                   << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE with NUL padding") << Utf16Bytes(kQif, false) + QByteArray(1000, '\0')
+                                                   << rtl::TTextKind::Utf16BE;
+        QTest::newRow("only NUL bytes") << QByteArray(100, '\0') << N;
+        QTest::newRow("picture") << Fixture(QStringLiteral("loading/picture-renamed.qif")) << N;
+        QTest::newRow("gzip archive") << Fixture(QStringLiteral("loading/archive-renamed.qfx")) << N;
+        QTest::newRow("random bytes") << RandomBytes(1 << 20) << N;
+        QTest::newRow("random bytes, short") << RandomBytes(200) << N;
+        QTest::newRow("16-bit sound samples") << QuietSamples() << N;
+        QTest::newRow("UTF-32LE") << Utf32LE(kQif) << N;
+    }
+    void kinds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(rtl::TTextKind, kind);
+        QCOMPARE(rtl::SniffTextKind(bytes), kind);
+    }
+
+    // Only the start is looked at, so a large file costs no more than a
+    // small one; text after 64 KiB of random bytes does not make them text.
+    void onlyTheStartIsLookedAt()
+    {
+        const QByteArray start = RandomBytes(64 * 1024);
+        QCOMPARE(rtl::SniffTextKind(start + kQif.toLatin1().repeated(10000)), rtl::TTextKind::NotText);
+        QCOMPARE(rtl::SniffTextKind(kQif.toLatin1().repeated(2000) + RandomBytes(1 << 20)), rtl::TTextKind::Text);
+    }
+
+    void unmarkedUtf16Decodes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("little-endian") << Utf16Bytes(kChineseQif, true) << kChineseQif;
+        QTest::newRow("big-endian") << Utf16Bytes(kChineseQif, false) << kChineseQif;
+        QTest::newRow("cut after the low byte keeps the character") << Utf16Bytes(u"T-7.25"_qs, true).chopped(1)
+                                                                   << u"T-7.25"_qs;
+        QTest::newRow("NUL padding is dropped") << Utf16Bytes(u"^\r\n"_qs, true) + QByteArray(7, '\0') << u"^\r\n"_qs;
+    }
+    void unmarkedUtf16Decodes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        rtl::TTextEncoding encoding = rtl::TTextEncoding::Windows1252;
+        QCOMPARE(rtl::DecodeStatementBytes(bytes, &encoding), text);
+        QCOMPARE(encoding, rtl::SniffTextKind(bytes) == rtl::TTextKind::Utf16LE ? rtl::TTextEncoding::Utf16LE
+                                                                              : rtl::TTextEncoding::Utf16BE);
+    }
+
+    void nulCharactersAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stray NUL in UTF-8") << QByteArray("Caf\xC3\xA9\0 Bar", 10) << u"Caf\u00E9 Bar"_qs;
+        QTest::newRow("stray NUL in Windows-1252") << QByteArray("Caf\xE9\0 Bar", 9) << u"Caf\u00E9 Bar"_qs;
+        QTest::newRow("NUL unit after a UTF-16 mark") << QByteArray("\xFF\xFE" "a\0\0\0b\0", 8) << u"ab"_qs;
+    }
+    void nulCharactersAreDropped()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(rtl::DecodeStatementBytes(bytes), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextKind)
+#include "test_text_kind.moc"
