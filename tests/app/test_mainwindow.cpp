@@ -174,6 +174,8 @@ private slots:
         QVERIFY(w.SaveDialog1->OverwritePrompt);
         QCOMPARE(QtNameFilters(w.OpenDialog1->Filter),
                  (QStringList{"(Bank files) (*.qfx *.qbo *.ofx *.qif *.qmtf *.ofc *.aso)", "(All Files) *.* (*)"}));
+        QCOMPARE(QtNameFilters(w.SaveDialog1->Filter), QStringList{"PDF files (*.pdf)"});
+        QCOMPARE(w.SaveDialog1->FilterIndex, 1);
         // Option holders at their starting state.
         QCOMPARE(w.cbSourceCSVPDFDateFormat->currentIndex(), 0);
         QCOMPARE(w.cbEncoding->currentIndex(), -1);
@@ -348,6 +350,56 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
         QVERIFY(written == typed || !QFileInfo::exists(dir.filePath(typed)));
+    }
+
+    // The dialog asks before replacing only the name it hands back; "exists."
+    // is written as "exists.pdf", so Save asks again, naming that file. No
+    // writes nothing, keeps the file's bytes and leaves the proposed name.
+    void saveAsksBeforeReplacingACompletedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("ends in a dot, No") << "exists." << "exists.pdf" << false << true;
+        QTest::newRow("ends in a dot, Yes") << "exists." << "exists.pdf" << true << true;
+        QTest::newRow("hidden-style name, No") << ".a" << ".a.pdf" << false << true;
+        QTest::newRow("completed by the dialog, which asked") << "exists.pdf" << "exists.pdf" << false << false;
+    }
+    void saveAsksBeforeReplacingACompletedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        const QByteArray before("not a report");
+        {
+            QFile f(dir.filePath(existing));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        WindowScope scope;
+        FakeServices services;
+        services.ReplaceAnswer = answer;
+        TfmMain w(services);
+        LoadSample(w, new TParsedAccount("a.qif"));
+        QString proposed;
+        services.Answer = [&](TFileDialog &d) {
+            proposed = d.FileName;
+            d.FileName = dir.filePath(typed);
+            return true;
+        };
+        w.MenuItem6->trigger();
+        QCOMPARE(services.ReplaceQuestions, asked ? QStringList{w.SaveDialog1->Title + u'|' + dir.filePath(existing)}
+                                                  : QStringList());
+        QCOMPARE(services.Messages, QStringList());
+        QFile f(dir.filePath(existing));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const bool replaced = answer || !asked;
+        QCOMPARE(replaced ? f.read(5) : f.readAll(), replaced ? QByteArray("%PDF-") : before);
+        QCOMPARE(w.SaveDialog1->FileName, replaced ? dir.filePath(existing) : proposed);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
     }
 
     void onlineHelpOpensTheHelpPage()

@@ -35,6 +35,8 @@ struct FakeUi {
     QString cancelledTo;    // a PDF the print dialog had chosen when it was cancelled
     int from = 0, to = 0;   // a page range chosen in the print dialog
     QString pdfName;        // the export dialog's answer
+    bool replace = false;   // the answer to a replace question
+    QStringList replaceAsked; // the full names asked about
     QPageSize paper;        // the page setup's answer; invalid cancels
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageLayout offered;    // what the page setup was opened on
@@ -65,6 +67,10 @@ struct FakeUi {
             return true;
         };
         ui.ChoosePdfFile = [this](QWidget *, const QString &) { return pdfName; };
+        ui.ConfirmReplace = [this](QWidget *, const QString &fileName) {
+            replaceAsked << fileName;
+            return replace;
+        };
         ui.PageSetup = [this](QPrinter &printer, QWidget *) {
             offered = printer.pageLayout();
             if (!paper.isValid()) return false;
@@ -217,6 +223,46 @@ private slots:
         QCOMPARE(fake.errors, QStringList());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
         QCOMPARE(PdfPages(dir.filePath(written)), 3);
+    }
+
+    // The export dialog asks before replacing only the name it hands back;
+    // "exists." is written as "exists.pdf", so the export asks again, naming
+    // that file. No writes nothing and keeps the file's bytes.
+    void exportPdfAsksBeforeReplacingACompletedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("ends in a dot, No") << "exists." << "exists.pdf" << false << true;
+        QTest::newRow("ends in a dot, Yes") << "exists." << "exists.pdf" << true << true;
+        QTest::newRow("hidden-style name, No") << ".a" << ".a.pdf" << false << true;
+        QTest::newRow("completed by the dialog, which asked") << "exists.pdf" << "exists.pdf" << false << false;
+    }
+    void exportPdfAsksBeforeReplacingACompletedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        const QByteArray before("not a report");
+        {
+            QFile f(dir.filePath(existing));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        FakeUi fake;
+        fake.pdfName = dir.filePath(typed);
+        fake.replace = answer;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
+        QCOMPARE(fake.replaceAsked, asked ? QStringList{dir.filePath(existing)} : QStringList());
+        QCOMPARE(fake.errors, QStringList());
+        QFile f(dir.filePath(existing));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const bool replaced = answer || !asked;
+        QCOMPARE(replaced ? f.read(5) : f.readAll(), replaced ? QByteArray("%PDF-") : before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
     }
 
     void pageSetupPreparesForTheNewPaper()

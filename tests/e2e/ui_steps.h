@@ -16,11 +16,15 @@
 namespace e2e {
 
 // Calls step every 100 ms until it returns true; the timer is owner's.
+// The timer stops at once: its deletion waits for the event loop that was
+// running when step succeeded, and a modal dialog's loop can end first.
 inline void Poll(QObject *owner, const std::function<bool()> &step)
 {
     auto *timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, step] {
-        if (step()) timer->deleteLater();
+        if (!step()) return;
+        timer->stop();
+        timer->deleteLater();
     });
     timer->start(100);
 }
