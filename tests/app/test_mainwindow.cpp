@@ -1,6 +1,7 @@
 // The main window: its controls, commands, first idle pass, error guard and
 // the ownership of loaded transactions.
 #include "model/account.h"
+#include "replace_cases.h"
 #include "rules/date_helper.h"
 #include "site_config.h"
 #include "source/source_memo.h"
@@ -355,51 +356,31 @@ private slots:
     // The dialog asks before replacing only the name it hands back; "exists."
     // is written as "exists.pdf", so Save asks again, naming that file. No
     // writes nothing, keeps the file's bytes and leaves the proposed name.
-    void saveAsksBeforeReplacingACompletedName_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("existing");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("ends in a dot, No") << "exists." << "exists.pdf" << false << true;
-        QTest::newRow("ends in a dot, Yes") << "exists." << "exists.pdf" << true << true;
-        QTest::newRow("hidden-style name, No") << ".a" << ".a.pdf" << false << true;
-        QTest::newRow("completed by the dialog, which asked") << "exists.pdf" << "exists.pdf" << false << false;
-    }
+    void saveAsksBeforeReplacingACompletedName_data() { AddReplaceRows(); }
     void saveAsksBeforeReplacingACompletedName()
     {
-        QFETCH(QString, typed);
-        QFETCH(QString, existing);
-        QFETCH(bool, answer);
-        QFETCH(bool, asked);
+        const TReplaceCase c = FetchReplaceCase();
         QTemporaryDir dir;
-        const QByteArray before("not a report");
-        {
-            QFile f(dir.filePath(existing));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(before);
-        }
+        const QString existing = dir.filePath(c.Existing);
+        QVERIFY(PutExisting(existing));
         WindowScope scope;
         FakeServices services;
-        services.ReplaceAnswer = answer;
+        services.ReplaceAnswer = c.Answer;
         TfmMain w(services);
         LoadSample(w, new TParsedAccount("a.qif"));
         QString proposed;
         services.Answer = [&](TFileDialog &d) {
             proposed = d.FileName;
-            d.FileName = dir.filePath(typed);
+            d.FileName = dir.filePath(c.Typed);
             return true;
         };
         w.MenuItem6->trigger();
-        QCOMPARE(services.ReplaceQuestions, asked ? QStringList{w.SaveDialog1->Title + u'|' + dir.filePath(existing)}
-                                                  : QStringList());
+        QCOMPARE(services.ReplaceQuestions,
+                 c.Asked ? QStringList{w.SaveDialog1->Title + u'|' + existing} : QStringList());
         QCOMPARE(services.Messages, QStringList());
-        QFile f(dir.filePath(existing));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const bool replaced = answer || !asked;
-        QCOMPARE(replaced ? f.read(5) : f.readAll(), replaced ? QByteArray("%PDF-") : before);
-        QCOMPARE(w.SaveDialog1->FileName, replaced ? dir.filePath(existing) : proposed);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+        QCOMPARE(ExistingOutcome(existing), c.Replaced() ? "replaced" : "kept");
+        QCOMPARE(w.SaveDialog1->FileName, c.Replaced() ? existing : proposed);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.Existing});
     }
 
     void onlineHelpOpensTheHelpPage()

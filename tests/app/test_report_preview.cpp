@@ -1,6 +1,7 @@
 // The preview window over prepared pages: drawn once on opening, navigation,
 // printing through the (replaced) print dialog, PDF export and page setup.
 #include "report/preview.h"
+#include "replace_cases.h"
 #include "report_fixture.h"
 
 #include <QPrintPreviewWidget>
@@ -228,41 +229,21 @@ private slots:
     // The export dialog asks before replacing only the name it hands back;
     // "exists." is written as "exists.pdf", so the export asks again, naming
     // that file. No writes nothing and keeps the file's bytes.
-    void exportPdfAsksBeforeReplacingACompletedName_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("existing");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("ends in a dot, No") << "exists." << "exists.pdf" << false << true;
-        QTest::newRow("ends in a dot, Yes") << "exists." << "exists.pdf" << true << true;
-        QTest::newRow("hidden-style name, No") << ".a" << ".a.pdf" << false << true;
-        QTest::newRow("completed by the dialog, which asked") << "exists.pdf" << "exists.pdf" << false << false;
-    }
+    void exportPdfAsksBeforeReplacingACompletedName_data() { AddReplaceRows(); }
     void exportPdfAsksBeforeReplacingACompletedName()
     {
-        QFETCH(QString, typed);
-        QFETCH(QString, existing);
-        QFETCH(bool, answer);
-        QFETCH(bool, asked);
+        const TReplaceCase c = FetchReplaceCase();
         QTemporaryDir dir;
-        const QByteArray before("not a report");
-        {
-            QFile f(dir.filePath(existing));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(before);
-        }
+        const QString existing = dir.filePath(c.Existing);
+        QVERIFY(PutExisting(existing));
         FakeUi fake;
-        fake.pdfName = dir.filePath(typed);
-        fake.replace = answer;
+        fake.pdfName = dir.filePath(c.Typed);
+        fake.replace = c.Answer;
         WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
-        QCOMPARE(fake.replaceAsked, asked ? QStringList{dir.filePath(existing)} : QStringList());
+        QCOMPARE(fake.replaceAsked, c.Asked ? QStringList{existing} : QStringList());
         QCOMPARE(fake.errors, QStringList());
-        QFile f(dir.filePath(existing));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const bool replaced = answer || !asked;
-        QCOMPARE(replaced ? f.read(5) : f.readAll(), replaced ? QByteArray("%PDF-") : before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+        QCOMPARE(ExistingOutcome(existing), c.Replaced() ? "replaced" : "kept");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.Existing});
     }
 
     void pageSetupPreparesForTheNewPaper()

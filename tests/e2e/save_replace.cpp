@@ -12,8 +12,7 @@
 // OUTPUT_FOLDER must hold exists.pdf. Writes save_dialog.png,
 // save_question.png and pdf_question.png there; exit status 0 when every
 // check held.
-#include "mainwindow.h"
-#include "program.h"
+#include "driver_main.h"
 #include "report/preview.h"
 #include "ui_steps.h"
 
@@ -31,10 +30,7 @@
 
 namespace {
 
-struct Plan {
-    QString Output;
-    QString File;
-};
+using Plan = e2e::FolderAndFile;
 
 const QString kQuestion = QStringLiteral("exists.pdf already exists.\nDo you want to replace it?");
 
@@ -51,20 +47,11 @@ public:
           FBefore(Bytes(FExisting))
     {
         QTimer::singleShot(90000, this, [] { e2e::Fail(QStringLiteral("the run did not finish in time")); });
-        Poll([this] { return AnswerOpenDialog(); });
+        Poll([this] { return e2e::AnswerOpenDialog(this, FPlan.File, [this] { return ChooseSave(); }); });
     }
 
 private:
     void Poll(const std::function<bool()> &step) { e2e::Poll(this, step); }
-
-    bool AnswerOpenDialog()
-    {
-        QFileDialog *dialog = e2e::VisibleModal<QFileDialog>();
-        if (!dialog) return false;
-        e2e::TypeFileName(dialog, u'"' + FPlan.File + u'"');
-        Poll([this] { return ChooseSave(); });
-        return true;
-    }
 
     bool ChooseSave()
     {
@@ -185,13 +172,4 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER FILE\n", argv[0]);
-        return 2;
-    }
-    Plan plan{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
-    int programArgc = 1;
-    return RunProgram(programArgc, argv, [&plan](TfmMain &w) { new Driver(w, plan); });
-}
+int main(int argc, char **argv) { return e2e::RunWithFolderAndFile<Driver>(argc, argv); }

@@ -52,6 +52,17 @@ inline bool TypeFileName(QFileDialog *dialog, const QString &text)
     return true;
 }
 
+// Once the open dialog is shown: types file into it (quoted, so a name with
+// blanks stays one file), then polls next. For use as a Poll step.
+inline bool AnswerOpenDialog(QObject *owner, const QString &file, const std::function<bool()> &next)
+{
+    auto *dialog = VisibleModal<QFileDialog>();
+    if (!dialog) return false;
+    TypeFileName(dialog, u'"' + file + u'"');
+    Poll(owner, next);
+    return true;
+}
+
 // Ends the run as failed, saying why; a dialog still open is closed first.
 inline void Fail(const QString &why)
 {
