@@ -5,6 +5,7 @@
 #include "grid_model.h"
 #include "model/transaction.h"
 #include "rules/date_helper.h"
+#include "save_name.h"
 #include "site_config.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
@@ -64,15 +65,24 @@ QString ProposedSaveName(const QString &loaded)
 void TfmMain::btSaveClick(QObject *)
 {
     const QString loaded = edFileName->text();
+    const QString proposed = ProposedSaveName(loaded);
     SaveDialog1->InitialDir = ExtractFilePath(loaded);
-    SaveDialog1->FileName = ProposedSaveName(loaded);
+    SaveDialog1->FileName = proposed;
     SaveDialog1->DefaultExt = QStringLiteral("pdf");
     if (!FServices.Execute(*SaveDialog1)) return;
-    // The dialog completes a typed name already; a name that reaches here
-    // without an extension (another dialog, a name ending in a dot) is
-    // completed the same way, and the dialog keeps the name written.
-    SaveDialog1->FileName = WithDefaultExtension(SaveDialog1->FileName, QStringLiteral(".pdf"));
-    SaveTransactions(SaveDialog1->FileName);
+    // The dialog completes only names without a dot; "name." and ".name" are
+    // completed here, asking again when that lands on an existing file.
+    const std::optional<QString> fileName =
+        NameToWrite(SaveDialog1->FileName, QStringLiteral(".pdf"),
+                    [this](const QString &name) { return FServices.ConfirmReplace(SaveDialog1->Title, name); });
+    if (!fileName) {
+        // Declining is cancelling: nothing is written and nothing is kept.
+        SaveDialog1->FileName = proposed;
+        return;
+    }
+    // The dialog keeps the name written.
+    SaveDialog1->FileName = *fileName;
+    SaveTransactions(*fileName);
 }
 
 namespace {

@@ -176,6 +176,8 @@ void TfmMain::CreateControls()
     SaveDialog1 = new TFileDialog(TFileDialog::TKind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->Title = QStringLiteral("Please select folder and filename to save");
     SaveDialog1->OverwritePrompt = true;
+    SaveDialog1->Filter = QStringLiteral("PDF files|*.pdf");
+    SaveDialog1->FilterIndex = 1;
 }
 
 void TfmMain::CreateMenu()

@@ -55,6 +55,7 @@ public:
         dialog.FileName = Files.value(0);
         return !Files.isEmpty();
     }
+    bool ConfirmReplace(const QString &, const QString &) override { return false; }
     bool OpenWebPage(const QString &) override { return true; }
     void SendInstallNotice(const QString &, const QString &, const QString &) override {}
 };

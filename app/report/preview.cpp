@@ -1,9 +1,9 @@
 #include "report/preview.h"
 
-#include "file_names.h"
 #include "report/error.h"
 #include "report/renderer.h"
 #include "report/report.h"
+#include "save_name.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
@@ -174,11 +174,16 @@ void TReportPreview::ExportPdf()
     if (!FUi.ChoosePdfFile) return;
     QString suggested = FReport.ReportOptions.Description;
     if (suggested.isEmpty()) suggested = QStringLiteral("report");
-    const QString fileName =
-        WithDefaultExtension(FUi.ChoosePdfFile(this, suggested + QStringLiteral(".pdf")), QStringLiteral(".pdf"));
-    if (fileName.isEmpty()) return;
+    const QString chosen = FUi.ChoosePdfFile(this, suggested + QStringLiteral(".pdf"));
+    if (chosen.isEmpty()) return;
+    // The dialog completes only names without a dot; "name." and ".name" are
+    // completed here, asking again when that lands on an existing file.
+    const std::optional<QString> fileName = NameToWrite(chosen, QStringLiteral(".pdf"), [this](const QString &name) {
+        return FUi.ConfirmReplace && FUi.ConfirmReplace(this, name);
+    });
+    if (!fileName) return;
     try {
-        FReport.SavePdf(fileName);
+        FReport.SavePdf(*fileName);
     } catch (const EReportError &e) {
         if (FUi.ShowError) FUi.ShowError(this, e.Message());
     }

@@ -2,12 +2,17 @@
 
 #include "report/preview.h"
 #include "report/report.h"
+#include "ui/replace_question.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+
+namespace {
+QString PdfDialogTitle() { return QObject::tr("Export to PDF"); }
+} // namespace
 
 TReportUi DefaultReportUi()
 {
@@ -29,14 +34,17 @@ TReportUi DefaultReportUi()
         return dialog.exec() == QDialog::Accepted;
     };
     ui.ChoosePdfFile = [](QWidget *parent, const QString &suggested) {
-        // The dialog itself adds ".pdf" to a bare name, so its overwrite
-        // question is asked about the file that will really be written.
-        QFileDialog dialog(parent, QObject::tr("Export to PDF"), suggested, QObject::tr("PDF files (*.pdf)"));
+        // The dialog itself adds ".pdf" to a name without any dot and asks
+        // about that; a name with a dot comes back as typed ("name.").
+        QFileDialog dialog(parent, PdfDialogTitle(), suggested, QObject::tr("PDF files (*.pdf)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
+    };
+    ui.ConfirmReplace = [](QWidget *parent, const QString &fileName) {
+        return AskToReplaceFile(parent, PdfDialogTitle(), fileName);
     };
     ui.ShowError = [](QWidget *parent, const QString &message) {
         QMessageBox::warning(parent, QApplication::applicationName(), message);

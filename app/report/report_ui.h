@@ -20,6 +20,10 @@ struct TReportUi {
     std::function<bool(QPrinter &printer, QWidget *parent)> PageSetup;
     // A file name for the PDF export; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &suggested)> ChoosePdfFile;
+    // Asked before the export replaces fileName when the name written is not
+    // the one ChoosePdfFile's dialog confirmed (".pdf" added to "name."):
+    // true lets it be replaced. Without it, such a file is kept.
+    std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QWidget *parent, const QString &message)> ShowError;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/http_post.h"
 #include "site_config.h"
 #include "ui/file_dialog.h"
+#include "ui/replace_question.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -45,6 +46,11 @@ bool TDesktopServices::Execute(TFileDialog &dialog)
     dialog.FileName = files.first();
     dialog.FilterIndex = int(filters.indexOf(box.selectedNameFilter())) + 1;
     return true;
+}
+
+bool TDesktopServices::ConfirmReplace(const QString &title, const QString &fileName)
+{
+    return AskToReplaceFile(FParent, title, fileName);
 }
 
 bool TDesktopServices::OpenWebPage(const QString &url) { return BrowseURL(url); }

@@ -22,8 +22,9 @@ public:
     // before: whatever name the dialog proposes.
     QString FileName;
     QStringList Files;
-    // Without its dot; a save dialog appends it to a name typed without an
-    // extension (and asks before overwriting under the completed name).
+    // Without its dot; a save dialog appends it to a name typed without any
+    // dot (and asks before overwriting under the completed name). Names with
+    // a dot ("name.", ".name") come back as typed: see save_name.h.
     QString DefaultExt;
     bool AllowMultiSelect = false;
     bool OverwritePrompt = false;

@@ -17,6 +17,9 @@ public:
     // Shows the dialog; true when the user confirmed, with FileName, Files
     // and FilterIndex updated; false leaves the dialog as it was.
     virtual bool Execute(TFileDialog &dialog) = 0;
+    // Asks before a save replaces fileName (a full name), with the save
+    // dialog's title; true lets it be replaced.
+    virtual bool ConfirmReplace(const QString &title, const QString &fileName) = 0;
     // False when no browser could be started for the page.
     virtual bool OpenWebPage(const QString &url) = 0;
     virtual void SendInstallNotice(const QString &url, const QString &programName, const QString &version) = 0;
@@ -31,6 +34,7 @@ public:
     void SetParentWindow(QWidget *window) { FParent = window; }
     void ShowMessage(const QString &text) override;
     bool Execute(TFileDialog &dialog) override;
+    bool ConfirmReplace(const QString &title, const QString &fileName) override;
     bool OpenWebPage(const QString &url) override;
     void SendInstallNotice(const QString &url, const QString &programName, const QString &version) override;
 

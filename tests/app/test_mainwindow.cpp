@@ -1,6 +1,7 @@
 // The main window: its controls, commands, first idle pass, error guard and
 // the ownership of loaded transactions.
 #include "model/account.h"
+#include "replace_cases.h"
 #include "rules/date_helper.h"
 #include "site_config.h"
 #include "source/source_memo.h"
@@ -174,6 +175,8 @@ private slots:
         QVERIFY(w.SaveDialog1->OverwritePrompt);
         QCOMPARE(QtNameFilters(w.OpenDialog1->Filter),
                  (QStringList{"(Bank files) (*.qfx *.qbo *.ofx *.qif *.qmtf *.ofc *.aso)", "(All Files) *.* (*)"}));
+        QCOMPARE(QtNameFilters(w.SaveDialog1->Filter), QStringList{"PDF files (*.pdf)"});
+        QCOMPARE(w.SaveDialog1->FilterIndex, 1);
         // Option holders at their starting state.
         QCOMPARE(w.cbSourceCSVPDFDateFormat->currentIndex(), 0);
         QCOMPARE(w.cbEncoding->currentIndex(), -1);
@@ -348,6 +351,36 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
         QVERIFY(written == typed || !QFileInfo::exists(dir.filePath(typed)));
+    }
+
+    // The dialog asks before replacing only the name it hands back; "exists."
+    // is written as "exists.pdf", so Save asks again, naming that file. No
+    // writes nothing, keeps the file's bytes and leaves the proposed name.
+    void saveAsksBeforeReplacingACompletedName_data() { AddReplaceRows(); }
+    void saveAsksBeforeReplacingACompletedName()
+    {
+        const TReplaceCase c = FetchReplaceCase();
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(c.Existing);
+        QVERIFY(PutExisting(existing));
+        WindowScope scope;
+        FakeServices services;
+        services.ReplaceAnswer = c.Answer;
+        TfmMain w(services);
+        LoadSample(w, new TParsedAccount("a.qif"));
+        QString proposed;
+        services.Answer = [&](TFileDialog &d) {
+            proposed = d.FileName;
+            d.FileName = dir.filePath(c.Typed);
+            return true;
+        };
+        w.MenuItem6->trigger();
+        QCOMPARE(services.ReplaceQuestions,
+                 c.Asked ? QStringList{w.SaveDialog1->Title + u'|' + existing} : QStringList());
+        QCOMPARE(services.Messages, QStringList());
+        QCOMPARE(ExistingOutcome(existing), c.Replaced() ? "replaced" : "kept");
+        QCOMPARE(w.SaveDialog1->FileName, c.Replaced() ? existing : proposed);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.Existing});
     }
 
     void onlineHelpOpensTheHelpPage()

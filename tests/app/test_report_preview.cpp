@@ -1,6 +1,7 @@
 // The preview window over prepared pages: drawn once on opening, navigation,
 // printing through the (replaced) print dialog, PDF export and page setup.
 #include "report/preview.h"
+#include "replace_cases.h"
 #include "report_fixture.h"
 
 #include <QAction>
@@ -38,6 +39,8 @@ struct FakeUi {
     QString cancelledTo;    // a PDF the print dialog had chosen when it was cancelled
     int from = 0, to = 0;   // a page range chosen in the print dialog
     QString pdfName;        // the export dialog's answer
+    bool replace = false;   // the answer to a replace question
+    QStringList replaceAsked; // the full names asked about
     QPageSize paper;        // the page setup's answer; invalid cancels
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageLayout offered;    // what the page setup was opened on
@@ -68,6 +71,10 @@ struct FakeUi {
             return true;
         };
         ui.ChoosePdfFile = [this](QWidget *, const QString &) { return pdfName; };
+        ui.ConfirmReplace = [this](QWidget *, const QString &fileName) {
+            replaceAsked << fileName;
+            return replace;
+        };
         ui.PageSetup = [this](QPrinter &printer, QWidget *) {
             offered = printer.pageLayout();
             if (!paper.isValid()) return false;
@@ -281,6 +288,26 @@ private slots:
         QCOMPARE(fake.errors, QStringList());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
         QCOMPARE(PdfPages(dir.filePath(written)), 3);
+    }
+
+    // The export dialog asks before replacing only the name it hands back;
+    // "exists." is written as "exists.pdf", so the export asks again, naming
+    // that file. No writes nothing and keeps the file's bytes.
+    void exportPdfAsksBeforeReplacingACompletedName_data() { AddReplaceRows(); }
+    void exportPdfAsksBeforeReplacingACompletedName()
+    {
+        const TReplaceCase c = FetchReplaceCase();
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(c.Existing);
+        QVERIFY(PutExisting(existing));
+        FakeUi fake;
+        fake.pdfName = dir.filePath(c.Typed);
+        fake.replace = c.Answer;
+        WithPreview(fake, [](TReport &, TReportPreview &preview) { preview.ExportPdf(); });
+        QCOMPARE(fake.replaceAsked, c.Asked ? QStringList{existing} : QStringList());
+        QCOMPARE(fake.errors, QStringList());
+        QCOMPARE(ExistingOutcome(existing), c.Replaced() ? "replaced" : "kept");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.Existing});
     }
 
     void pageSetupPreparesForTheNewPaper()

@@ -28,6 +28,7 @@ public:
         dialog.FileName = SaveAs;
         return true;
     }
+    bool ConfirmReplace(const QString &, const QString &) override { return false; }
     bool OpenWebPage(const QString &) override { return true; }
     void SendInstallNotice(const QString &, const QString &, const QString &) override {}
     void ShowReport(TReport &report) override

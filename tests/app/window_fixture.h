@@ -26,12 +26,20 @@ public:
     QStringList Dialogs;        // object names, in the order shown
     // What the user does with a dialog; cancels by default.
     std::function<bool(TFileDialog &)> Answer = [](TFileDialog &) { return false; };
+    // Replace questions asked, as "title|full file name", and the answer given.
+    QStringList ReplaceQuestions;
+    bool ReplaceAnswer = false;
 
     void ShowMessage(const QString &text) override { Messages << text; }
     bool Execute(TFileDialog &dialog) override
     {
         Dialogs << dialog.objectName();
         return Answer(dialog);
+    }
+    bool ConfirmReplace(const QString &title, const QString &fileName) override
+    {
+        ReplaceQuestions << title + u'|' + fileName;
+        return ReplaceAnswer;
     }
     bool OpenWebPage(const QString &url) override
     {

@@ -10,8 +10,7 @@
 // Usage: e2e_preview_pages OUTPUT_FOLDER FILE
 // Writes OUTPUT_FOLDER/preview_portrait.png, preview_landscape.png and
 // report.pdf; exit status 0 when every check held.
-#include "mainwindow.h"
-#include "program.h"
+#include "driver_main.h"
 #include "report/preview.h"
 #include "ui_steps.h"
 
@@ -34,17 +33,14 @@
 
 namespace {
 
-struct Plan {
-    QString Output;
-    QString File;
-};
+using Plan = e2e::FolderAndFile;
 
 class Driver : public QObject {
 public:
     Driver(TfmMain &window, Plan plan) : QObject(&window), FWindow(window), FPlan(std::move(plan))
     {
         QTimer::singleShot(90000, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
-        Poll([this] { return AnswerOpenDialog(); });
+        Poll([this] { return e2e::AnswerOpenDialog(this, FPlan.File, [this] { return PressPrint(); }); });
     }
 
 private:
@@ -54,15 +50,6 @@ private:
     static Dialog *Modal()
     {
         return e2e::VisibleModal<Dialog>();
-    }
-
-    bool AnswerOpenDialog()
-    {
-        QFileDialog *dialog = Modal<QFileDialog>();
-        if (!dialog) return false;
-        e2e::TypeFileName(dialog, u'"' + FPlan.File + u'"');
-        Poll([this] { return PressPrint(); });
-        return true;
     }
 
     bool PressPrint()
@@ -175,13 +162,4 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER FILE\n", argv[0]);
-        return 2;
-    }
-    Plan plan{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
-    int programArgc = 1;
-    return RunProgram(programArgc, argv, [&plan](TfmMain &w) { new Driver(w, plan); });
-}
+int main(int argc, char **argv) { return e2e::RunWithFolderAndFile<Driver>(argc, argv); }

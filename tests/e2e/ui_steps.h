@@ -16,11 +16,15 @@
 namespace e2e {
 
 // Calls step every 100 ms until it returns true; the timer is owner's.
+// The timer stops at once: its deletion waits for the event loop that was
+// running when step succeeded, and a modal dialog's loop can end first.
 inline void Poll(QObject *owner, const std::function<bool()> &step)
 {
     auto *timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, step] {
-        if (step()) timer->deleteLater();
+        if (!step()) return;
+        timer->stop();
+        timer->deleteLater();
     });
     timer->start(100);
 }
@@ -45,6 +49,17 @@ inline bool TypeFileName(QFileDialog *dialog, const QString &text)
         QTest::keyClicks(name, text);
         QTest::keyClick(name, Qt::Key_Return);
     });
+    return true;
+}
+
+// Once the open dialog is shown: types file into it (quoted, so a name with
+// blanks stays one file), then polls next. For use as a Poll step.
+inline bool AnswerOpenDialog(QObject *owner, const QString &file, const std::function<bool()> &next)
+{
+    auto *dialog = VisibleModal<QFileDialog>();
+    if (!dialog) return false;
+    TypeFileName(dialog, u'"' + file + u'"');
+    Poll(owner, next);
     return true;
 }
 
