@@ -100,10 +100,11 @@ qreal TTextAdvances::Measure(QStringView cluster) const
     return FMetrics.horizontalAdvance(cluster.toString());
 }
 
-TTextAdvances::TCluster TTextAdvances::SlowCluster(QStringView text, qsizetype pos, qreal x) const
+qsizetype TTextAdvances::SlowClusterEnd(QStringView text, qsizetype pos)
 {
     const TCodePoint first = CodePointAt(text, pos);
-    if (IsControl(first.Value)) return {pos + 1, first.Value == u'\t' ? TabAdvance(x) : FAscii[u' ']};
+    // Nothing combines with a control character (a tab among them).
+    if (IsControl(first.Value)) return pos + 1;
 
     qsizetype end = pos + first.Size;
     if (IsRegionalIndicator(first.Value) && end < text.size()) {
@@ -117,13 +118,21 @@ TTextAdvances::TCluster TTextAdvances::SlowCluster(QStringView text, qsizetype p
         // A joiner takes the character it joins along.
         if (next.Value == 0x200D && end < text.size()) end += CodePointAt(text, end).Size;
     }
+    return end;
+}
+
+TTextAdvances::TCluster TTextAdvances::SlowCluster(QStringView text, qsizetype pos, qreal x) const
+{
+    const qsizetype end = SlowClusterEnd(text, pos);
+    const char16_t first = text[pos].unicode();
+    if (IsControl(first)) return {end, first == u'\t' ? TabAdvance(x) : FAscii[u' ']};
 
     if (end == pos + 1) {
         if (!FBmp) {
             FBmp = std::make_unique<qreal[]>(0x10000);
             std::fill_n(FBmp.get(), 0x10000, -1.0);
         }
-        qreal &advance = FBmp[text[pos].unicode()];
+        qreal &advance = FBmp[first];
         if (advance < 0) advance = Measure(text.sliced(pos, 1));
         return {end, advance};
     }

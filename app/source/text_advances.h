@@ -44,6 +44,13 @@ public:
             return {pos + 1, u == u'\t' ? TabAdvance(x) : FAscii[u]};
         return SlowCluster(text, pos, x);
     }
+    // Where the cluster that starts at `pos` (< text.size()) ends, without
+    // measuring it.
+    static qsizetype ClusterEnd(QStringView text, qsizetype pos)
+    {
+        if (text[pos].unicode() < 0x80 && (pos + 1 == text.size() || text[pos + 1].unicode() < 0x300)) return pos + 1;
+        return SlowClusterEnd(text, pos);
+    }
 
     // The font measured: the given font with kerning off.
     const QFont &Font() const { return FFont; }
@@ -75,6 +82,7 @@ public:
 private:
     qreal TabAdvance(qreal x) const;
     TCluster SlowCluster(QStringView text, qsizetype pos, qreal x) const;
+    static qsizetype SlowClusterEnd(QStringView text, qsizetype pos);
     qreal Measure(QStringView cluster) const;
 
     QFont FFont;
