@@ -7,9 +7,11 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Blanks at a break hang at the end of the row they follow, however many:
 // no row starts with a blank, and none holds only the blanks between words.
+// A blank carrying a mark is one cluster: the mark hangs with it, so no row
+// starts with a mark torn from its blank.
 qsizetype AfterBlanks(QStringView line, qsizetype pos)
 {
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    while (pos < line.size() && IsBlank(line[pos])) pos = TTextAdvances::ClusterEnd(line, pos);
     return pos;
 }
 
@@ -36,7 +38,10 @@ void WrapLine(QStringView line, const TTextAdvances &advances, qreal width, std:
         // after it that does not fit: the same row as measured one character
         // at a time below, found without measuring (the common one-line file).
         qsizetype blank = -1;
-        if (cells > 0 && n - start > cells && TTextAdvances::IsPlainAscii(line.sliced(start, cells + 1), &blank) &&
+        // The first row of an indented line is left to the measuring below,
+        // which knows what to do with a first word that does not fit.
+        if (cells > 0 && n - start > cells && !(start == 0 && IsBlank(line[0])) &&
+            TTextAdvances::IsPlainAscii(line.sliced(start, cells + 1), &blank) &&
             (n - start == cells + 1 || line[start + cells + 1].unicode() < 0x300)) {
             bounds.Fitted = std::max(bounds.Fitted, qreal(cells) * advances.AsciiCell());
             bounds.Overflow = std::min(bounds.Overflow, qreal(cells + 1) * advances.AsciiCell());
@@ -67,8 +72,19 @@ void WrapLine(QStringView line, const TTextAdvances &advances, qreal width, std:
         if (!forced) bounds.Fitted = std::max(bounds.Fitted, x);
         if (pos >= n) return;
         bounds.Overflow = std::min(bounds.Overflow, x + cluster.Advance);
-        if (IsBlank(line[pos])) start = AfterBlanks(line, pos);
-        else start = afterBlank == start ? pos : afterBlank;
+        if (IsBlank(line[pos])) {
+            start = AfterBlanks(line, pos);
+        } else if (afterBlank == start) {
+            start = pos;
+        } else if (start == 0 && pos > afterBlank && afterBlank == AfterBlanks(line, 0)) {
+            // An indented line whose first word does not fit after the
+            // indentation: moved down, the word would leave a row of blanks
+            // that shows nothing and hides where the line is nested. The row
+            // keeps its indentation and is filled with the word.
+            start = pos;
+        } else {
+            start = afterBlank;
+        }
         if (start >= n) return;
         starts.push_back(start);
     }

@@ -5,7 +5,12 @@
 // is broken where the row is full. Blanks that do not fit hang at the end of
 // the row they follow (they are part of it, but take no room), so no row
 // after the first starts with a blank and no row holds only the blanks of a
-// break. A row takes at least one cluster, even one wider than the width.
+// break. A blank with marks on it is a blank, and hangs with its marks.
+// An indented line whose first word does not fit after the indentation keeps
+// the indentation on its first row, filled with the word as far as it goes;
+// only an indentation that leaves no room for a character is a row of blanks.
+// Rows break between clusters, never inside one. A row takes at least one
+// cluster, even one wider than the width.
 #include "source/text_advances.h"
 
 #include <limits>

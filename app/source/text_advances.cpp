@@ -1,5 +1,7 @@
 #include "source/text_advances.h"
 
+#include "source/text_clusters.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -12,28 +14,6 @@ QFont WithoutKerning(QFont font)
 {
     font.setKerning(false);
     return font;
-}
-
-struct TCodePoint {
-    char32_t Value;
-    qsizetype Size;
-};
-
-TCodePoint CodePointAt(QStringView text, qsizetype pos)
-{
-    const QChar c = text[pos];
-    if (c.isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate())
-        return {QChar::surrogateToUcs4(c, text[pos + 1]), 2};
-    return {c.unicode(), 1};
-}
-
-bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-// Code points that stay with the character before them on screen.
-bool Extends(char32_t c)
-{
-    return QChar::isMark(c) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
-           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 } // namespace
 
@@ -100,30 +80,24 @@ qreal TTextAdvances::Measure(QStringView cluster) const
     return FMetrics.horizontalAdvance(cluster.toString());
 }
 
+qsizetype TTextAdvances::SlowClusterEnd(QStringView text, qsizetype pos)
+{
+    // Nothing combines with a control character (a tab among them).
+    return IsControl(text[pos].unicode()) ? pos + 1 : ClusterEndAt(text, pos);
+}
+
 TTextAdvances::TCluster TTextAdvances::SlowCluster(QStringView text, qsizetype pos, qreal x) const
 {
-    const TCodePoint first = CodePointAt(text, pos);
-    if (IsControl(first.Value)) return {pos + 1, first.Value == u'\t' ? TabAdvance(x) : FAscii[u' ']};
-
-    qsizetype end = pos + first.Size;
-    if (IsRegionalIndicator(first.Value) && end < text.size()) {
-        const TCodePoint next = CodePointAt(text, end);
-        if (IsRegionalIndicator(next.Value)) end += next.Size;
-    }
-    while (end < text.size()) {
-        const TCodePoint next = CodePointAt(text, end);
-        if (!Extends(next.Value)) break;
-        end += next.Size;
-        // A joiner takes the character it joins along.
-        if (next.Value == 0x200D && end < text.size()) end += CodePointAt(text, end).Size;
-    }
+    const qsizetype end = SlowClusterEnd(text, pos);
+    const char16_t first = text[pos].unicode();
+    if (IsControl(first)) return {end, first == u'\t' ? TabAdvance(x) : FAscii[u' ']};
 
     if (end == pos + 1) {
         if (!FBmp) {
             FBmp = std::make_unique<qreal[]>(0x10000);
             std::fill_n(FBmp.get(), 0x10000, -1.0);
         }
-        qreal &advance = FBmp[text[pos].unicode()];
+        qreal &advance = FBmp[first];
         if (advance < 0) advance = Measure(text.sliced(pos, 1));
         return {end, advance};
     }

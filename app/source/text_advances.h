@@ -5,12 +5,12 @@
 // (a fallback font for one the font lacks), and cached, because a file of
 // millions of characters is measured a piece at a time.
 //
-// The pieces are clusters: a character with the marks that combine with it
-// (accents, variation selectors, emoji modifiers, characters joined by a zero
-// width joiner, a pair of regional indicators); a surrogate pair is one
-// character. A tab moves to the next tab stop, one every eight blanks counted
-// from the start of the row; any other control character takes the room of a
-// blank and is drawn as one.
+// The pieces are clusters: a character with everything that stays with it on
+// screen, as Qt's own text boundaries have it (ClusterEndAt); a surrogate
+// pair is one character. A control character is a cluster of its own. A tab
+// moves to the next tab stop, one every eight blanks counted from the start
+// of the row; any other control character takes the room of a blank and is
+// drawn as one.
 //
 // Not supported: shaping across clusters. Joining scripts (Arabic, for one)
 // are measured, and must be drawn, one cluster at a time; kerning is off in
@@ -39,10 +39,14 @@ public:
     TCluster Cluster(QStringView text, qsizetype pos, qreal x) const
     {
         const char16_t u = text[pos].unicode();
-        // Nothing combines with a character below U+0300.
-        if (u < 0x80 && (pos + 1 == text.size() || text[pos + 1].unicode() < 0x300))
-            return {pos + 1, u == u'\t' ? TabAdvance(x) : FAscii[u]};
+        if (IsLoneAscii(text, pos)) return {pos + 1, u == u'\t' ? TabAdvance(x) : FAscii[u]};
         return SlowCluster(text, pos, x);
+    }
+    // Where the cluster that starts at `pos` (< text.size()) ends, without
+    // measuring it.
+    static qsizetype ClusterEnd(QStringView text, qsizetype pos)
+    {
+        return IsLoneAscii(text, pos) ? pos + 1 : SlowClusterEnd(text, pos);
     }
 
     // The font measured: the given font with kerning off.
@@ -73,8 +77,15 @@ public:
     }
 
 private:
+    // An ASCII character that is a cluster alone: nothing combines with a
+    // character below U+0300.
+    static bool IsLoneAscii(QStringView text, qsizetype pos)
+    {
+        return text[pos].unicode() < 0x80 && (pos + 1 == text.size() || text[pos + 1].unicode() < 0x300);
+    }
     qreal TabAdvance(qreal x) const;
     TCluster SlowCluster(QStringView text, qsizetype pos, qreal x) const;
+    static qsizetype SlowClusterEnd(QStringView text, qsizetype pos);
     qreal Measure(QStringView cluster) const;
 
     QFont FFont;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 namespace {
@@ -44,6 +45,38 @@ QString OneLineOfx()
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// The line of a fixture file that holds a text.
+QString LineWith(const QString &fixture, const QString &text)
+{
+    const QStringList lines = ReadStatementLines(FixturePath(fixture));
+    for (const QString &line : lines)
+        if (line.contains(text)) return line;
+    return QString();
+}
+
+// Whether a position of a line starts a cluster of characters (a character
+// with the marks on it, an emoji with its modifiers) as Qt's own text
+// boundaries have it.
+bool StartsCluster(const QString &line, qsizetype pos)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);
+    clusters.setPosition(pos);
+    return clusters.isAtBoundary();
+}
+
+// A row's characters up to the blanks (and the marks on them) that hang at
+// its end.
+QString Shown(const QString &row)
+{
+    qsizetype shown = 0;
+    for (qsizetype pos = 0; pos < row.size();) {
+        const qsizetype end = TTextAdvances::ClusterEnd(row, pos);
+        if (!IsBlank(row[pos])) shown = end;
+        pos = end;
+    }
+    return row.first(shown);
+}
+
 // The text read a character at a time here, where the sanitizer build checks
 // every read (it does not check reads inside Qt's own library).
 QString CharByChar(const QString &text)
@@ -52,6 +85,15 @@ QString CharByChar(const QString &text)
     for (const QChar c : text) out += c;
     return out;
 }
+
+// Where a line's indentation ends.
+qsizetype IndentEnd(const QString &line)
+{
+    qsizetype pos = 0;
+    while (pos < line.size() && IsBlank(line[pos])) pos = TTextAdvances::ClusterEnd(line, pos);
+    return pos;
+}
+
 } // namespace
 
 class TestSourceMemo : public QObject {
@@ -139,6 +181,11 @@ private slots:
             {"tabs", u"<NAME>\tCITY WATER\t\t<MEMO>\tmonthly bill\t"_qs.repeated(6)},
             {"characters from a fallback font", u"\u2713 paid \u2192 \u20B9 120 \U0001F600 "_qs.repeated(10)},
             {"a word longer than the row", QStringLiteral("REF ") + QString(200, u'7') + QStringLiteral(" end")},
+            {"an indented word longer than the row",
+             QString(6, u' ') + QStringLiteral("<MEMO>") + QStringLiteral("POS-PURCHASE-REF-0000123456789-CAFE-").repeated(3)},
+            {"combining marks on blanks", u"abcdefghijkl \u0301xyz  \u0301"_qs.repeated(12)},
+            {"marks, emoji and flags in a word longer than the row",
+             u"e\u0301\U0001F44D\U0001F3FD\U0001F1E9\U0001F1EA"_qs.repeated(40)},
         };
         for (const auto &[name, line] : lines)
             for (int width : {320, 533})
@@ -146,7 +193,8 @@ private slots:
     }
     // Every character of a line is on exactly one of its rows, no row is
     // wider than the view as the font measures it, and rows break between
-    // words unless a word alone is wider than a row.
+    // words unless a word alone is wider than a row (after an indentation
+    // too), and never inside a cluster of characters.
     void wrappedRowsShowTheWholeLine()
     {
         QFETCH(QString, line);
@@ -175,18 +223,21 @@ private slots:
             QCOMPARE(place.Start, joined.size());
             const QString row = line.mid(place.Start, place.End - place.Start);
             joined += row;
+            QVERIFY2(StartsCluster(line, place.Start), qPrintable(row));
             // Blanks at the row's end hang past the edge; the rest is in view.
-            qsizetype shown = row.size();
-            while (shown > 0 && IsBlank(row[shown - 1])) --shown;
-            const QString seen = row.first(shown);
+            const QString seen = Shown(row);
             QVERIFY2(width(seen) <= room, qPrintable(QStringLiteral("row %1 \"%2\" is %3 px, the view %4 px")
                                                          .arg(r - first).arg(seen).arg(width(seen)).arg(room)));
             if (place.End == line.size()) continue;
-            // The break: after a blank and before a word, or in a word that fills the row.
-            if (std::any_of(row.begin(), row.end(), IsBlank))
-                QVERIFY2(IsBlank(line[place.End - 1]) && !IsBlank(line[place.End]), qPrintable(row));
-            else
-                QVERIFY2(width(line.mid(place.Start, place.End - place.Start + 1)) > room, qPrintable(row));
+            // The break: after a blank and before a word, or in a word that
+            // fills the row; the first row's indentation is no place to break.
+            const qsizetype words = place.Part == 0 ? IndentEnd(line) : place.Start;
+            const qsizetype next = TTextAdvances::ClusterEnd(line, place.End);
+            if (std::any_of(line.begin() + words, line.begin() + place.End, IsBlank)) {
+                QVERIFY2(!IsBlank(line[place.End]) && Shown(row).size() < row.size(), qPrintable(row));
+            } else {
+                QVERIFY2(width(line.mid(place.Start, next - place.Start)) > room, qPrintable(row));
+            }
         }
         QCOMPARE(joined, line);
         QVERIFY(rows.FirstRowOf(2) - first > 1);
@@ -205,6 +256,11 @@ private slots:
             {"double blanks between words", QStringLiteral("POS  PURCHASE  CORNER  BAKERY  #1234  ").repeated(6)},
             {"OFX on one line", OneLineOfx()},
             {"blanks at the line's end", QStringLiteral("PAYMENT THANK YOU ").repeated(3) + QString(40, u' ')},
+            {"an indented word longer than a row",
+             QString(6, u' ') + QStringLiteral("<MEMO>POS-PURCHASE-REF-000012345678901234-CAFE")},
+            {"a combining mark on the last blank of an indentation",
+             u"   \u0301<MEMO>POS-PURCHASE-REF-000012345678901234-CAFE"_qs},
+            {"combining marks on blanks", u"abcdefghijkl \u0301xyz  \u0301"_qs.repeated(8)},
         };
         for (const char *family : {"Courier New", "DejaVu Sans"})
             for (const auto &[name, line] : lines)
@@ -212,9 +268,10 @@ private slots:
                     QTest::addRow("%s, %s, %g blanks wide", family, name, cells)
                         << QString::fromLatin1(family) << line << cells;
     }
-    // Blanks at a break hang at the end of the row they follow: no row holds
-    // only blanks, no row after the first starts with one, the rest of a row
-    // fits, and the rows together still hold every character.
+    // Blanks at a break hang at the end of the row they follow, with the
+    // marks they carry: no row holds only blanks, no row after the first
+    // starts with one or with a mark torn from it, the rest of a row fits,
+    // and the rows together still hold every character.
     void noRowOfAWrappedLineIsOnlyBlanks()
     {
         QFETCH(QString, family);
@@ -232,11 +289,11 @@ private slots:
             const TSourceRows::TPlace place = rows.Locate(r);
             const QString row = line.mid(place.Start, place.End - place.Start);
             joined += row;
-            QVERIFY2(!std::all_of(row.begin(), row.end(), IsBlank), qPrintable(QStringLiteral("row %1").arg(place.Part)));
+            QVERIFY2(!Shown(row).isEmpty(), qPrintable(QStringLiteral("row %1").arg(place.Part)));
             if (place.Part > 0) QVERIFY2(!IsBlank(row.front()), qPrintable(row));
+            QVERIFY2(StartsCluster(line, place.Start), qPrintable(row));
             // What the row shows before its hanging blanks fits.
-            qsizetype shown = row.size();
-            while (shown > 0 && IsBlank(row[shown - 1])) --shown;
+            const qsizetype shown = Shown(row).size();
             qreal x = 0;
             for (qsizetype pos = 0; pos < shown;) {
                 const TTextAdvances::TCluster cluster = advances.Cluster(row, pos, x);
@@ -247,6 +304,49 @@ private slots:
             QVERIFY2(x <= width || alone, qPrintable(row));
         }
         QCOMPARE(joined, line);
+    }
+
+    void rowsOfOneLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("an indented word longer than a row fills the first row (CRLF file)")
+            << LineWith(QStringLiteral("ofx/indented_unbroken_memo.ofx"), QStringLiteral("<MEMO>")) << 40
+            << QStringList{"      <MEMO>POS-PURCHASE-REF-00001234567", "8901234-CAFE"};
+        QTest::newRow("a tab before a word longer than a row")
+            << QStringLiteral("\t<MEMO>POS-PURCHASE-REF-0000123456") << 12
+            << QStringList{"\t<MEM", "O>POS-PURCHA", "SE-REF-00001", "23456"};
+        QTest::newRow("an indented word that would fit a row of its own")
+            << QStringLiteral("    <MEMO>CAFE") << 12 << QStringList{"    <MEMO>CA", "FE"};
+        QTest::newRow("an indented line breaks after its first word")
+            << QStringLiteral("  <NAME>CITY WATERWORKS") << 16 << QStringList{"  <NAME>CITY ", "WATERWORKS"};
+        QTest::newRow("a combining mark on the last blank of an indentation")
+            << u"   \u0301ABCDEFGHIJKLMNOP"_qs << 10 << QStringList{u"   \u0301ABCDEFG"_qs, "HIJKLMNOP"};
+        QTest::newRow("a blank carrying a combining mark at the break")
+            << u"abcdefghijkl \u0301xyz"_qs << 12 << QStringList{u"abcdefghijkl \u0301"_qs, "xyz"};
+        QTest::newRow("blanks before one carrying a combining mark at the break")
+            << u"abcdefghijkl   \u0301xyz"_qs << 12 << QStringList{u"abcdefghijkl   \u0301"_qs, "xyz"};
+        QTest::newRow("a word of accented letters longer than a row")
+            << u"e\u0301"_qs.repeated(14) << 10 << QStringList{u"e\u0301"_qs.repeated(10), u"e\u0301"_qs.repeated(4)};
+    }
+    // The rows of one line in a monospaced font, a whole number of
+    // characters wide.
+    void rowsOfOneLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, cells);
+        QFETCH(QStringList, rows);
+        const TTextAdvances advances(SourceFont());
+        TSourceRows built;
+        built.Build({line}, advances, cells * advances.BlankAdvance());
+        QStringList got;
+        for (qsizetype r = 0; r < built.RowCount(); ++r) {
+            const TSourceRows::TPlace place = built.Locate(r);
+            got << line.mid(place.Start, place.End - place.Start);
+            QVERIFY2(StartsCluster(line, place.Start), qPrintable(got.last()));
+        }
+        QCOMPARE(got, rows);
     }
 
     void resizeAfterEndKeepsTheVisibleText_data()
