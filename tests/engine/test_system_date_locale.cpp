@@ -2,7 +2,9 @@
 // LANG names, in that order, whatever language QLocale::system() reports
 // from LANG or LC_MESSAGES. Qt's own locale data is used by name, so the
 // machine's installed locales do not matter.
+#include "delivery_log.h"
 #include "engine_scope.h"
+#include "reader/parser_helper.h"
 #include "rtl/locale.h"
 #include "rules/date_helper.h"
 
@@ -15,14 +17,28 @@
 #include <cstring>
 
 namespace {
-// Run as this program's child with this argument, it prints the date
-// settings it finds in its own environment and ends.
+// Run as this program's child with this argument, it takes the locale
+// snapshot from its own environment as the program does at start, prints
+// the short date format, the name of March and the date of the QIF fixture's
+// "D05/04/2024" read in the order offered first, and ends.
 const char *const kPrintSystemDates = "--print-system-dates";
 
 int PrintSystemDates()
 {
-    const rtl::TFormatSettings s = rtl::SystemFormatSettings();
-    std::printf("%s|%s\n", s.ShortDateFormat.toUtf8().constData(), s.LongMonthNames[2].toUtf8().constData());
+    rtl::LoadFormatSettingsFromSystem();
+    const rtl::TFormatSettings &s = rtl::FormatSettings();
+    EngineScope engine;
+    DeliveryLog log;
+    bool ok = false;
+    const QStringList lines = ReadStatementLines(FixturePath(QStringLiteral("qif/day-or-month-first.qif")), &ok);
+    const QString order = TDateHelper::GetDateFormatByIndex(TDateHelper::GetDateFormatIndex(QString()));
+    TParserHelper::GetImportTransactions(lines, QStringLiteral("day-or-month-first.qif"), order, log.Load(),
+                                         log.Items(), {}, {}, {}, QString());
+    const QString date = ok && log.transactions.size() == 1
+                             ? rtl::ToQDate(log.transactions[0]->Date()).toString(Qt::ISODate)
+                             : QStringLiteral("unread");
+    std::printf("%s|%s|%s\n", s.ShortDateFormat.toUtf8().constData(), s.LongMonthNames[2].toUtf8().constData(),
+                date.toUtf8().constData());
     return 0;
 }
 } // namespace
@@ -90,9 +106,10 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("LC_TIME day first under a C LANG") << "C.UTF-8" << "en_GB.UTF-8" << "dd/MM/yyyy|March";
-        QTest::newRow("LC_TIME C under a German LANG") << "de_DE.UTF-8" << "C.UTF-8" << "MM/dd/yy|March";
-        QTest::newRow("LANG alone") << "de_DE.UTF-8" << "" << QStringLiteral(u"dd.MM.yy|M\u00e4rz");
+        QTest::newRow("LC_TIME day first under a C LANG")
+            << "C.UTF-8" << "en_GB.UTF-8" << "dd/MM/yyyy|March|2024-04-05";
+        QTest::newRow("LC_TIME C under a German LANG") << "de_DE.UTF-8" << "C.UTF-8" << "MM/dd/yy|March|2024-05-04";
+        QTest::newRow("LANG alone") << "de_DE.UTF-8" << "" << QStringLiteral(u"dd.MM.yy|M\u00e4rz|2024-04-05");
     }
     void processEnvironment()
     {
