@@ -3,8 +3,7 @@
 // messages, the reload and the reset callback.
 #include "loading_fixture.h"
 #include "made_bytes.h"
-#include "report/report.h"
-#include "report/transaction_printer.h"
+#include "report_fixture.h"
 #include "source/source_memo.h"
 
 #include <QAbstractItemModelTester>
@@ -29,21 +28,6 @@ QStringList Column(const WindowUnderTest &w, const QString &caption)
     QStringList values;
     for (int row = 0; row < w.Rows(); ++row) values << w.Cell(row, caption);
     return values;
-}
-
-// The texts of the report the Print button would show over the window's
-// transactions, page by page, captured instead of shown.
-QStringList ReportTexts(const WindowUnderTest &w)
-{
-    TTransactionPrinter printer;
-    TPreparedReport shown;
-    printer.Ui.ShowPreview = [&](TReport &report) { shown = report.PreparedPages(); };
-    printer.AddTransactions(printer.GetDataset(), w.Window->transactions, 0);
-    printer.Print(QStringLiteral("REP_PARSED_TRANSACTIONS"), QString(), printer.GetDataset());
-    QStringList texts;
-    for (const TPreparedPage &page : shown.Pages)
-        for (const TPreparedText &t : page.Items) texts << t.Text;
-    return texts;
 }
 } // namespace
 
@@ -421,7 +405,9 @@ private slots:
 
         // In the report the date cells are the only texts written as dates
         // are; the page header's date of today is in the short date format.
-        const QStringList texts = ReportTexts(w);
+        const TPreparedReport report = PrintedReportOf(w.Window->transactions);
+        QCOMPARE(report.PageCount(), 1);
+        const QStringList texts = PageTexts(report, 0);
         const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
         QStringList printedDates, printedPayees;
         for (const QString &t : texts) {
