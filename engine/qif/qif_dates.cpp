@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kYearFirst = QStringLiteral("y/m/d");
+
 bool IsDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 bool IsDateSeparator(QChar c) { return c == u'/' || c == u'-' || c == u'.' || c == u'\''; }
 
@@ -79,10 +81,6 @@ private:
     TQIFSection FSection = TQIFSection::Transactions;
 };
 
-} // namespace
-
-namespace {
-const QString kYearFirst = QStringLiteral("y/m/d");
 } // namespace
 
 bool QIFDateIsYearFirst(QStringView text)
