@@ -16,7 +16,9 @@
 // Element lines ("<TRNAMT>-12.50") are written only for a non-empty value,
 // which is trimmed, has its control characters blanked and "&", "<", ">"
 // escaped, so no value can break its line or the markup. Aggregate lines
-// ("<STMTTRN>") are always written. Options and targets: ofx_writer_options.h.
+// ("<STMTTRN>") are always written. A transaction without a date (0) gets
+// no DTPOSTED, DTTRADE or DTSETTLE line: a made-up date would pass for the
+// statement's own. Options and targets: ofx_writer_options.h.
 //
 // The writer takes no ownership: transactions, accounts and securities stay
 // with their owners. Writing a split parent gives its parts the parent's date

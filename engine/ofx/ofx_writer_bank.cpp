@@ -92,12 +92,15 @@ void AddRecord(QStringList &lines, const TParsedTransaction &T)
     if (amount > 0) type = QStringLiteral("CREDIT");
     else if (isCheck && !OFXXeroSelected()) type = QStringLiteral("CHECK");
     Element(lines, "TRNTYPE", type);
-    Element(lines, "DTPOSTED", TOFXWriter::OFXDateToStr(T.Date(), QString()));
+    Element(lines, "DTPOSTED", ofxwriter::TransactionDateText(T.Date()));
     Element(lines, "TRNAMT", ofxwriter::AmountText(amount));
     const TPayeeMemo pm = PayeeAndMemo(T, isCheck);
     Element(lines, "FITID", Fitid(T, amount, pm.payee));
-    if (OFXDominioSelected())
-        Element(lines, "CHECKNUM", ofxwriter::FormatDateOrNow(QStringLiteral("yyyyMMDD"), T.Date()) + QString::number(T.Row()));
+    if (OFXDominioSelected()) {
+        // Day and row; the row alone for a transaction without a date.
+        const QString day = T.Date() != 0 ? ofxwriter::FormatDateOrNow(QStringLiteral("yyyyMMDD"), T.Date()) : QString();
+        Element(lines, "CHECKNUM", day + QString::number(T.Row()));
+    }
     else if (isCheck)
         Element(lines, "CHECKNUM", rtl::CutChars(T.CheckNum(), 12));
     if (!(OFXDominioSelected() && pm.memo.startsWith(pm.payee))) Element(lines, "NAME", pm.payee);

@@ -21,6 +21,10 @@ QString FormatDateOrNow(const QString &format, rtl::TDateTime d);
 // without putting the current time in for a date of 0, so the same date
 // always gives the same text.
 QString StableDateText(rtl::TDateTime d);
+// A transaction's date as its record writes it (DTPOSTED, DTTRADE); empty,
+// so the element is left out, when the transaction has no date (0): the
+// current time would pass for a day the statement never named.
+QString TransactionDateText(rtl::TDateTime d);
 // The account's type code, or the code of DefaultAccountType when it has none.
 uint8_t AccountTypeCode(const TParsedAccount &A);
 

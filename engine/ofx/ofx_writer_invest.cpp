@@ -44,7 +44,7 @@ void TOFXWriter::AddInvestmentTransaction(QStringList &OFXLines, const TParsedTr
         fitid = u'R' + ofxwriter::FormatDateOrNow(QStringLiteral("YYYYMMDDHHNNSS"), T->Date())
                 + QString::number(RowCounter());
     Element(OFXLines, "FITID", fitid);
-    const QString date = OFXDateToStr(T->Date(), QString());
+    const QString date = ofxwriter::TransactionDateText(T->Date());
     Element(OFXLines, "DTTRADE", date);
     Element(OFXLines, "DTSETTLE", date);
     OFXLines.append(QStringLiteral("</INVTRAN>"));

@@ -46,6 +46,8 @@ QString FormatDateOrNow(const QString &format, rtl::TDateTime d)
 
 QString StableDateText(rtl::TDateTime d) { return FormatDateOrNow(TargetDateFormat(QString()), d); }
 
+QString TransactionDateText(rtl::TDateTime d) { return d == 0 ? QString() : TOFXWriter::OFXDateToStr(d, QString()); }
+
 uint8_t AccountTypeCode(const TParsedAccount &A)
 {
     const uint8_t code = A.AccountType();

@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kYearFirst = QStringLiteral("y/m/d");
+
 bool IsDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 bool IsDateSeparator(QChar c) { return c == u'/' || c == u'-' || c == u'.' || c == u'\''; }
 
@@ -81,6 +83,20 @@ private:
 
 } // namespace
 
+bool QIFDateIsYearFirst(QStringView text)
+{
+    const qsizetype digits = DigitRun(text, 0);
+    if (digits == 4) return text.size() > 4;
+    // As date conversion splits it: "20240115" is 2024/01/15, "01022020" 01/02/2020.
+    return digits == 8 && text.size() == 8 && text.left(4).toInt() > 1900;
+}
+
+bool ConvertQIFDate(const QString &text, rtl::TDateTime &date, const QString &aDateFormat)
+{
+    if (QIFDateIsYearFirst(text)) return TDateHelper::ConvertDateInFormat(text, date, kYearFirst, 0);
+    return TDateHelper::ConvertDate(text, date, aDateFormat, 0);
+}
+
 QString QIFDateText(const QString &value)
 {
     QString text = value;
@@ -127,7 +143,10 @@ TQIFDates QIFDatesOf(const QStringList &lines, const QString &aDateFormat)
         for (const qsizetype line : dateLines) {
             const QString text = textOf(line);
             rtl::TDateTime date = 0;
-            if (!TDateHelper::ConvertDateInFormat(text, date, orders.at(k), 0) && readByAnother(text, k)) {
+            if (QIFDateIsYearFirst(text)) {
+                // Read by its own form; it has no say in the order of the others.
+                TDateHelper::ConvertDateInFormat(text, date, kYearFirst, 0);
+            } else if (!TDateHelper::ConvertDateInFormat(text, date, orders.at(k), 0) && readByAnother(text, k)) {
                 readsAll = false;
                 break;
             }

@@ -16,17 +16,31 @@
 // stripped of its blanks.
 QString QIFDateText(const QString &value);
 
+// Whether a "D" text, as QIFDateText gives it, writes its year first by its
+// own form: a first run of exactly four digits with more after it
+// ("2024-01-15", "2024/1/5", "2024Jan15"), or eight digits alone whose first
+// four are a year after 1900 ("20240115"). Nobody writes the day or month
+// with four digits, so such a date is read year first whatever order the
+// file's other dates are in, and it tells nothing about that order.
+bool QIFDateIsYearFirst(QStringView text);
+
+// Converts a "D" text as QIFDateText gives it: a year-first one (above) year
+// first only; any other in aDateFormat, going on to the other orders when
+// that one does not read it. False, with the date 0, when none reads it.
+bool ConvertQIFDate(const QString &text, rtl::TDateTime &date, const QString &aDateFormat);
+
 // The date order the "D" dates of a QIF text are read in, so that one file
 // never mixes orders: of aDateFormat and then the orders after it in the
 // list of date formats, going round, the first that reads every date of the
 // transaction and memorized sections by itself, without going on to another
-// order. A date that no order reads leaves the choice to the others. When no
-// order reads them all, aDateFormat.
+// order. Year-first dates and dates that no order reads leave the choice to
+// the others. When no order reads them all, aDateFormat.
 //
 // The dates the chosen order read come with it, so a reading converts each
 // date once: for each "D" field, its line's index in the text and its date,
-// 0 where no order reads it (no date text converts to 0). They are left out
-// when no order reads them all: each date is then converted as it is read.
+// 0 where it cannot be read (no date text converts to 0). They are left out
+// when no order reads them all: each date is then converted as it is read,
+// by ConvertQIFDate.
 // Work: one pass over the lines, and one more over the "D" fields for each
 // order ruled out.
 struct TQIFDates {

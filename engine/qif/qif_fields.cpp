@@ -3,7 +3,6 @@
 
 #include "model/transaction.h"
 #include "rules/amount.h"
-#include "rules/date_helper.h"
 
 #include <QStringView>
 #include <array>
@@ -78,14 +77,11 @@ void TQIFReading::SetDateField(const TagValue &tv)
     const std::vector<TQIFDates::TDateLine> &known = FDates.Dates;
     while (FNextDate < known.size() && known[FNextDate].Line < FLine) ++FNextDate;
     rtl::TDateTime date = 0;
-    bool found = false;
-    if (FNextDate < known.size() && known[FNextDate].Line == FLine) {
-        date = known[FNextDate].Date;
-        found = date != 0;
-    } else {
-        found = TDateHelper::ConvertDate(QIFDateText(tv.Value), date, FDates.Order, 0);
-    }
-    FTransaction->SetDate(found ? date : rtl::Today());
+    if (FNextDate < known.size() && known[FNextDate].Line == FLine) date = known[FNextDate].Date;
+    else ConvertQIFDate(QIFDateText(tv.Value), date, FDates.Order);
+    // A date that cannot be read leaves the transaction without one (0), as
+    // the OFX reader does: no stand-in date the file does not hold.
+    FTransaction->SetDate(date);
 }
 
 void TQIFReading::SetMemoField(const TagValue &tv) { FTransaction->SetMemo(tv.FullValue); }

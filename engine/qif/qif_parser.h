@@ -16,7 +16,9 @@
 // ResetCallback is never called: the text is read once. Its "D" dates are
 // all read in one order, decided by a first look at them before any record
 // is handed out: aDateFormat, or the first order after it, going round, that
-// reads every date by itself (qif/qif_dates.h).
+// reads every date by itself; a date written year first ("2024-01-15") is
+// read so whatever that order. A date that cannot be read leaves its
+// transaction without a date (0) (qif/qif_dates.h).
 #include "model/callbacks.h"
 #include "qif/qif_writer.h"
 #include "rules/payee_memo.h"

@@ -45,7 +45,8 @@ public:
     static void SetUseMemoForPayee(bool value);
 
     // The lines of one transaction, ending with "^". A target index that
-    // names no row is written like "MS Money or other".
+    // names no row is written like "MS Money or other". A transaction
+    // without a date (0) gets no "D" line.
     static QStringList &TransactionToQIF(TParsedTransaction *T, QStringList &QIFLines, const QString &QIFNumberFormat,
                                          const QString &QIFSharesFormat, bool AlwaysMarkCleared, uint8_t QIFTarget);
     // Adds QIFType followed by QIFValue, unless the value is empty.

@@ -109,8 +109,10 @@ QStringList &TQIFWriter::TransactionToQIF(TParsedTransaction *T, QStringList &QI
         for (const TParsedTransaction *S : T->Split())
             if (S && S->SplitAmount() != 0) ++nonZeroParts;
 
+    // A transaction without a date (0) gets no "D" line rather than 30
+    // December 1899.
     QString date;
-    rtl::TryFormatDateTime(DateFormat(QIFTarget), T->Date(), date);
+    if (T->Date() != 0) rtl::TryFormatDateTime(DateFormat(QIFTarget), T->Date(), date);
     add("D", date);
 
     QString checkNum = T->CheckNum();

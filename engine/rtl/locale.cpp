@@ -39,23 +39,49 @@ TFormatSettings DefaultFormatSettings()
     return s;
 }
 
-TFormatSettings FormatSettingsOf(const QLocale &loc)
+namespace {
+TFormatSettings SettingsOf(const QLocale &numbers, const QLocale &dates)
 {
     TFormatSettings s = DefaultFormatSettings();
-    const QString dec = loc.decimalPoint();
+    const QString dec = numbers.decimalPoint();
     if (dec.size() == 1) s.DecimalSeparator = dec.at(0);
-    const QString group = loc.groupSeparator();
+    const QString group = numbers.groupSeparator();
     if (group.size() == 1) s.ThousandSeparator = group.at(0);
-    s.ShortDateFormat = ShortDateFormatOf(loc);
+    s.ShortDateFormat = ShortDateFormatOf(dates);
     s.DateSeparator = DateSeparatorOf(s.ShortDateFormat);
     for (int m = 1; m <= 12; ++m) {
-        s.ShortMonthNames[m - 1] = loc.monthName(m, QLocale::ShortFormat);
-        s.LongMonthNames[m - 1] = loc.monthName(m, QLocale::LongFormat);
+        s.ShortMonthNames[m - 1] = dates.monthName(m, QLocale::ShortFormat);
+        s.LongMonthNames[m - 1] = dates.monthName(m, QLocale::LongFormat);
     }
     return s;
 }
+} // namespace
 
-TFormatSettings SystemFormatSettings() { return FormatSettingsOf(QLocale::system()); }
+TFormatSettings FormatSettingsOf(const QLocale &loc) { return SettingsOf(loc, loc); }
+
+TLocaleVariables TLocaleVariables::FromEnvironment()
+{
+    return {qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"), qEnvironmentVariable("LANG")};
+}
+
+QString DateLocaleName(const TLocaleVariables &variables)
+{
+    // The order the C library and Qt's system locale take them in; a
+    // variable set to the empty text counts as not set.
+    for (const QString *name : {&variables.All, &variables.Time, &variables.Lang})
+        if (!name->isEmpty()) return *name;
+    return QStringLiteral("C");
+}
+
+TFormatSettings SystemFormatSettings(const QLocale &numbers, const TLocaleVariables &variables)
+{
+    return SettingsOf(numbers, QLocale(DateLocaleName(variables)));
+}
+
+TFormatSettings SystemFormatSettings()
+{
+    return SystemFormatSettings(QLocale::system(), TLocaleVariables::FromEnvironment());
+}
 
 const TFormatSettings &FormatSettings() { return Snapshot(); }
 void SetFormatSettings(const TFormatSettings &settings) { Snapshot() = settings; }

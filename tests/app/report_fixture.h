@@ -60,15 +60,22 @@ private:
     std::map<QString, TParsedAccount *> FAccounts;
 };
 
-// The report the Print button would show, captured instead of shown.
-inline TPreparedReport PrintedReport(const TransactionSet &set, const QString &resource = QStringLiteral("REP_PARSED_TRANSACTIONS"))
+// The report the Print button would show over a list of transactions (the
+// window's, or any other), captured instead of shown.
+template <typename TList>
+TPreparedReport PrintedReportOf(const TList &transactions, const QString &resource = QStringLiteral("REP_PARSED_TRANSACTIONS"))
 {
     TTransactionPrinter printer;
     TPreparedReport captured;
     printer.Ui.ShowPreview = [&](TReport &report) { captured = report.PreparedPages(); };
-    printer.AddTransactions(printer.GetDataset(), set.List, 0);
+    printer.AddTransactions(printer.GetDataset(), transactions, 0);
     printer.Print(resource, QString(), printer.GetDataset());
     return captured;
+}
+
+inline TPreparedReport PrintedReport(const TransactionSet &set, const QString &resource = QStringLiteral("REP_PARSED_TRANSACTIONS"))
+{
+    return PrintedReportOf(set.List, resource);
 }
 
 inline QStringList PageTexts(const TPreparedReport &r, int page)

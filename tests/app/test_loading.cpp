@@ -3,6 +3,7 @@
 // messages, the reload and the reset callback.
 #include "loading_fixture.h"
 #include "made_bytes.h"
+#include "report_fixture.h"
 #include "source/source_memo.h"
 
 #include <QAbstractItemModelTester>
@@ -368,6 +369,55 @@ private slots:
         w.Browse({Loading(file)});
         QCOMPARE(Column(w, QStringLiteral("Date")), dates);
         QCOMPARE(w.Window->cbQIFDateFormat->currentIndex(), index);
+    }
+
+    // Only dates the file holds, read in the order it uses: a year-first
+    // date does not turn the short dates round, and a date that cannot be
+    // read leaves the grid's and the report's date cell empty, rows in file
+    // order.
+    void qifDatesShowOnlyWhatTheFileHolds_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("payees");
+        QTest::newRow("M/D/Y, a year-first date beside a short one")
+            << 0 << "year-first-among-short-dates.qif" << QStringList{"2024-01-05", "2024-01-15"}
+            << QStringList{"First", "Second"};
+        QTest::newRow("D/M/Y, a year-first date beside a short one")
+            << 1 << "year-first-among-short-dates.qif" << QStringList{"2024-05-01", "2024-01-15"}
+            << QStringList{"First", "Second"};
+        QTest::newRow("dates no order reads")
+            << 0 << "unreadable-dates.qif" << QStringList{"", "", "", "2024-03-04"}
+            << QStringList{"Month thirteen", "Refused two-digit year", "Year nought", "Readable"};
+    }
+    void qifDatesShowOnlyWhatTheFileHolds()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, file);
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, payees);
+        WindowUnderTest w;
+        w.Window->cbQIFDateFormat->setCurrentIndex(index);
+        w.Browse({FixturePath(QStringLiteral("qif/") + file)});
+        QCOMPARE(Column(w, QStringLiteral("Date")), dates);
+        QCOMPARE(Column(w, QStringLiteral("Payee")), payees);
+
+        // In the report the date cells are the only texts written as dates
+        // are; the page header's date of today is in the short date format.
+        const TPreparedReport report = PrintedReportOf(w.Window->transactions);
+        QCOMPARE(report.PageCount(), 1);
+        const QStringList texts = PageTexts(report, 0);
+        const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        QStringList printedDates, printedPayees;
+        for (const QString &t : texts) {
+            if (isoDate.match(t).hasMatch()) printedDates << t;
+            const QString firstLine = t.section(u'\n', 0, 0);
+            if (payees.contains(firstLine)) printedPayees << firstLine;
+        }
+        dates.removeAll(QString());
+        QCOMPARE(printedDates, dates);
+        QCOMPARE(printedPayees, payees);
     }
 
     void oneFilesDateOrderLeavesTheOtherFilesAlone()

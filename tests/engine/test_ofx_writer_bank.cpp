@@ -261,6 +261,32 @@ private slots:
         QCOMPARE(ElementValue(lines, QStringLiteral("<NAME>")), QStringLiteral("Padaria"));
     }
 
+    // A transaction without a date gets no posting date: neither the time of
+    // writing nor 30 December 1899.
+    void undatedRecord_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("checkNum");
+        QTest::newRow("regular, whose zero date would be now") << "Regular OFX" << "(none)";
+        QTest::newRow("PeachTree, whose zero date would be 1899") << "PeachTree" << "(none)";
+        QTest::newRow("MS Money 99") << "MS Money 99" << "(none)";
+        QTest::newRow("Dominio numbers by row alone") << QStringLiteral(u"Domínio Contábil") << "7";
+    }
+    void undatedRecord()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, checkNum);
+        SelectOfxTarget(target);
+        TParsedAccount *A = NewAccount(QStringLiteral("Acct"), QStringLiteral("1"), QStringLiteral("CHECKING"));
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 5, -40, QStringLiteral("Shop"));
+        T->SetDate(0);
+        T->SetRow(7);
+        const QStringList lines = Record(T);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<DTPOSTED>")), QStringLiteral("(none)"));
+        QCOMPARE(ElementValue(lines, QStringLiteral("<CHECKNUM>")), checkNum);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<TRNAMT>")), QStringLiteral("-40.00"));
+    }
+
     void closingTagsOnEveryElement()
     {
         TOFXWriter::SetCloseAllTags(true);

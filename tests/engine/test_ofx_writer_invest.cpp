@@ -134,6 +134,19 @@ private slots:
         QCOMPARE(ElementValue(lines, QStringLiteral("<FITID>")), QStringLiteral("R202402201300001"));
     }
 
+    void undatedTradeHasNoTradeOrSettleDate()
+    {
+        TParsedAccount *A = NewAccount(QStringLiteral("Brokerage"), QStringLiteral("9"), QStringLiteral("INVESTMENT"));
+        TParsedTransaction *T = NewTransaction(A, 2024, 2, 20, -500);
+        T->SetInvestmentAction(QStringLiteral("BUY"));
+        T->SetQuantity(10);
+        T->SetDate(0);
+        const QStringList lines = Investment(T);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<DTTRADE>")), QStringLiteral("(none)"));
+        QCOMPARE(ElementValue(lines, QStringLiteral("<DTSETTLE>")), QStringLiteral("(none)"));
+        QCOMPARE(ElementValue(lines, QStringLiteral("<UNITS>")), QStringLiteral("10.0000"));
+    }
+
     void securityValuesEscaped()
     {
         TParsedAccount *A = NewAccount(QStringLiteral("Brokerage"), QStringLiteral("9"), QStringLiteral("INVESTMENT"));

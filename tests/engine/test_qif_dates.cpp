@@ -14,7 +14,8 @@ namespace {
 QStringList DatesOf(const std::vector<std::unique_ptr<TParsedTransaction>> &list)
 {
     QStringList dates;
-    for (const auto &t : list) dates << rtl::ToQDate(t->Date()).toString(Qt::ISODate);
+    for (const auto &t : list)
+        dates << (t->Date() == 0 ? QStringLiteral("none") : rtl::ToQDate(t->Date()).toString(Qt::ISODate));
     return dates;
 }
 } // namespace
@@ -47,8 +48,7 @@ private slots:
     }
 
     // The "D" values of each row go into records of their own; the dates come
-    // back in file order. Today is whatever the clock says: unreadable dates
-    // are not compared.
+    // back in file order, "none" for a transaction left without a date.
     void oneOrderPerFile_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -71,7 +71,31 @@ private slots:
             << "2024-01-13 2024-01-25 2024-01-02";
         QTest::newRow("a date no order reads leaves the choice to the others")
             << QStringList{"D03/04/2024", "D03/15/2024", "D13/13/2024"} << "d/m/y"
-            << "2024-03-04 2024-03-15 today";
+            << "2024-03-04 2024-03-15 none";
+        QTest::newRow("a year-first date leaves the short dates month first")
+            << QStringList{"D1/5/24", "D2024-01-15"} << "m/d/y" << "2024-01-05 2024-01-15";
+        QTest::newRow("a year-first date leaves the short dates day first")
+            << QStringList{"D1/5/24", "D2024/01/15"} << "d/m/y" << "2024-05-01 2024-01-15";
+        QTest::newRow("eight digits with a year first are year first too")
+            << QStringList{"D1/5/24", "D20240115"} << "m/d/y" << "2024-01-05 2024-01-15";
+        QTest::newRow("a year-first date with a month name")
+            << QStringList{"D1/5/24", "D2024Jan15"} << "m/d/y" << "2024-01-05 2024-01-15";
+        QTest::newRow("year-first dates alone under a day-first choice")
+            << QStringList{"D2024-01-02", "D2024.02.03"} << "d/m/y" << "2024-01-02 2024-02-03";
+        QTest::newRow("a year-first date is read year first when no order reads the rest")
+            << QStringList{"D13/01/2024", "D01/25/2024", "D2024-02-03"} << "m/d/y"
+            << "2024-01-13 2024-01-25 2024-02-03";
+        QTest::newRow("a later day past 12 still decides beside a year-first date")
+            << QStringList{"D2024-01-15", "D01/03/95", "D01/17/95"} << "d/m/y" << "2024-01-15 1995-01-03 1995-01-17";
+        QTest::newRow("eight digits without a year first are no year-first date")
+            << QStringList{"D01022020", "D13/01/2024"} << "m/d/y" << "2020-02-01 2024-01-13";
+        QTest::newRow("a year-first date with month 13 has no date")
+            << QStringList{"D2024/13/01", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
+        QTest::newRow("a two-digit year in the refused window has no date")
+            << QStringList{"D1/2/69", "D03/04/2024"} << "d/m/y" << "none 2024-04-03";
+        QTest::newRow("a three-digit year of nought has no date")
+            << QStringList{"D1/1/000", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
+        QTest::newRow("an empty date has no date") << QStringList{"D", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
         QTest::newRow("memorized dates count too")
             << QStringList{"!Type:Bank", "D03/04/2024", "!Type:Memorized", "D03/15/2024"} << "d/m/y"
             << "2024-03-04";
@@ -100,11 +124,7 @@ private slots:
         }
         int resets = 0;
         Read(records, order, &resets);
-        QStringList got = DatesOf(FLog->transactions);
-        const QString today = QDate::currentDate().toString(Qt::ISODate);
-        for (QString &d : got)
-            if (d == today) d = QStringLiteral("today");
-        QCOMPARE(got.join(u' '), dates);
+        QCOMPARE(DatesOf(FLog->transactions).join(u' '), dates);
         // Nothing is read twice: the caller is never asked to start again.
         QCOMPARE(resets, 0);
     }
@@ -157,6 +177,33 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, text);
         QCOMPARE(QIFDateText(value), text);
+    }
+
+    // Texts as QIFDateText gives them.
+    void yearFirstByItsForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("yearFirst");
+        QTest::newRow("dashes") << "2024-01-15" << true;
+        QTest::newRow("slashes") << "2024/01/15" << true;
+        QTest::newRow("short day and month") << "2024/1/5" << true;
+        QTest::newRow("month name") << "2024Jan15" << true;
+        QTest::newRow("month past 12 still year first") << "2024/13/01" << true;
+        QTest::newRow("eight digits, a year after 1900 first") << "20240115" << true;
+        QTest::newRow("eight digits, day and month first") << "01022020" << false;
+        QTest::newRow("eight digits, year 1900 first") << "19000115" << false;
+        QTest::newRow("year last") << "01/15/2024" << false;
+        QTest::newRow("two-digit first part") << "24/01/15" << false;
+        QTest::newRow("five-digit first part") << "20240/1/15" << false;
+        QTest::newRow("four digits alone") << "2024" << false;
+        QTest::newRow("month name first") << "Jan152024" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void yearFirstByItsForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, yearFirst);
+        QCOMPARE(QIFDateIsYearFirst(text), yearFirst);
     }
 };
 

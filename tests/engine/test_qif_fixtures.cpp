@@ -107,6 +107,17 @@ private slots:
             << "row=1 date=2024-01-02 in=10.00 out=0.00 bal=10.00 payee=Date format test\n"
                "row=2 date=2024-02-15 in=0.00 out=4.00 bal=6.00 payee=Second record"
             << "Bank/Bank/1/apostrophe-dates.qif USD";
+        QTest::newRow("a year-first date among month-first short dates") << "year-first-among-short-dates.qif" << 2
+            << "row=1 date=2024-01-05 in=0.00 out=1.00 bal=-1.00 payee=First\n"
+               "row=2 date=2024-01-15 in=0.00 out=2.00 bal=-3.00 payee=Second"
+            << "Bank/Bank/1/year-first-among-short-dates.qif USD";
+        // Each unreadable date leaves its transaction without one.
+        QTest::newRow("dates no order reads") << "unreadable-dates.qif" << 4
+            << "row=1 in=0.00 out=1.00 bal=-1.00 payee=Month thirteen\n"
+               "row=2 in=0.00 out=2.00 bal=-3.00 payee=Refused two-digit year\n"
+               "row=3 in=0.00 out=3.00 bal=-6.00 payee=Year nought\n"
+               "row=4 date=2024-03-04 in=0.00 out=4.00 bal=-10.00 payee=Readable"
+            << "Bank/Bank/1/unreadable-dates.qif USD";
     }
     void files()
     {

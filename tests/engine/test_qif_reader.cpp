@@ -123,8 +123,10 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::newRow("spaces removed before converting") << "D 1/ 5'20" << "m/d/y" << QDate(2020, 1, 5);
         QTest::newRow("day first order") << "D05/01/2020" << "d/m/y" << QDate(2020, 1, 5);
-        QTest::newRow("unreadable date is today") << "Dsoon" << "m/d/y" << QDate::currentDate();
-        QTest::newRow("empty date is today") << "D" << "m/d/y" << QDate::currentDate();
+        // Still a transaction, handed out without a date rather than with
+        // one the file does not hold.
+        QTest::newRow("unreadable date is no date") << "Dsoon" << "m/d/y" << QDate();
+        QTest::newRow("empty date is no date") << "D" << "m/d/y" << QDate();
     }
     void dates()
     {
@@ -133,7 +135,8 @@ private slots:
         QFETCH(QDate, date);
         Read({line, "^"}, order);
         QCOMPARE(FLog->transactions.size(), size_t(1));
-        QCOMPARE(rtl::ToQDate(FLog->transactions[0]->Date()), date);
+        const rtl::TDateTime got = FLog->transactions[0]->Date();
+        QCOMPARE(got == 0 ? QDate() : rtl::ToQDate(got), date);
     }
 
     void textIsReadOnceWithoutReset()

@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(Lines(ShopCheck(FAccount), target, alwaysCleared).join(u' '), lines);
     }
 
+    // Without a date (0) no target gets a "D" line, where 30 December 1899
+    // would be written.
+    void undatedTransactionHasNoDateLine_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Quicken") << "Quicken 2017 for PC";
+        QTest::newRow("NetSuite, day first") << "NetSuite";
+        QTest::newRow("YNAB, the option's format") << "YNAB";
+    }
+    void undatedTransactionHasNoDateLine()
+    {
+        QFETCH(QString, target);
+        TParsedTransaction *T = ShopCheck(FAccount);
+        T->SetDate(0);
+        QCOMPARE(Lines(T, target).join(u' '), QStringLiteral("N101 T-12.50 PShop ^"));
+    }
+
     void unknownTargetLikeMsMoney()
     {
         QStringList lines;

@@ -173,6 +173,28 @@ private slots:
         QCOMPARE(QifKeys(second), QifKeys(first));
     }
 
+    // Transactions whose QIF dates could not be read are written without a
+    // date by both writers, and read back without one.
+    void undatedTransactionsStayUndated()
+    {
+        const auto dates = [](const ReadCapture &c) {
+            QStringList d;
+            for (const auto &t : c.Delivered) d << (t->Date() == 0 ? QStringLiteral("none") : Day(t->Date()));
+            return d.join(u' ');
+        };
+        const QString expected = QStringLiteral("none none none 2024-03-04");
+        const ReadCapture first = ReadCapture::RunFile(FixturePath(QStringLiteral("qif/unreadable-dates.qif")));
+        QCOMPARE(dates(first), expected);
+
+        const QStringList qif = WriteQif(first);
+        QCOMPARE(qif.filter(QRegularExpression(QStringLiteral("^D"))), QStringList{"D03/04'2024"});
+        QCOMPARE(dates(ReadCapture::Run(qif, QStringLiteral("roundtrip.qif"))), expected);
+
+        const QStringList ofx = WriteOfx(first);
+        QCOMPARE(ofx.filter(QStringLiteral("<DTPOSTED>")), QStringList{"<DTPOSTED>20240304130000.000[1]"});
+        QCOMPARE(dates(ReadCapture::Run(ofx, QStringLiteral("roundtrip.ofx"))), expected);
+    }
+
     // An empty number pattern writes every amount in its shortest exact form,
     // and the reader takes back the same numbers.
     void qifEmptyNumberPatternKeepsAmounts_data()
