@@ -15,7 +15,7 @@ bool TryStrToFloat(QStringView s, double &value, QChar decimalSeparator)
     qsizetype b = 0, e = s.size();
     while (b < e && s[b].unicode() == ' ') ++b;
     while (e > b && s[e - 1].unicode() == ' ') --e;
-    if (b == e || e - b > 400) return false;
+    if (b == e) return false;
 
     // Digits with at most one separator, the usual amount, read in one pass.
     qsizetype i = b;

@@ -431,6 +431,10 @@ private slots:
         QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
         QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
         QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
+        QTest::newRow("fifteen integer digits") << QChar('.') << "250000000000000.25" << "250000000000000.25"
+                                                << "250000000000000.25";
+        QTest::newRow("thirteen integer digits with a decimal comma")
+            << QChar('.') << "1000000000000,50" << "1000000000000,50" << "1000000000000.50";
     }
     void ledgerBalanceText()
     {
@@ -452,6 +456,30 @@ private slots:
         QCOMPARE(c.Item(0)->AmountOut(), 10.0);
     }
 
+    void largeAmountsFile()
+    {
+        // Amounts, balance, units, price, commission, fees and markup past
+        // twelve integer digits, of either sign, are kept as written.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/large_amounts.ofx"));
+        QCOMPARE(c.Result, 4);
+        const auto money = [&c](size_t i) {
+            const TParsedTransaction *t = c.Item(i);
+            return QStringLiteral("%1/%2/%3").arg(QString::number(t->AmountIn(), 'f', 2),
+                                                  QString::number(t->AmountOut(), 'f', 2),
+                                                  QString::number(t->Balance(), 'f', 2));
+        };
+        QCOMPARE(money(0), QStringLiteral("1000000000000.00/0.00/152234567890123.75"));
+        QCOMPARE(money(1), QStringLiteral("0.00/1000000000000.00/151234567890123.75"));
+        QCOMPARE(money(2), QStringLiteral("98765432109876.50/0.00/250000000000000.25"));
+        const TParsedTransaction *buy = c.Item(3);
+        QCOMPARE(buy->AmountOut(), 3e24);
+        QCOMPARE(buy->Quantity(), 2e12);
+        QCOMPARE(buy->StoredPrice(), 1500000000000.5);
+        QCOMPARE(buy->Commission(), 3000000000000.75);
+        QCOMPARE(buy->Fees(), 1000000000001.0);
+        QCOMPARE(buy->Markup(), 4e12);
+    }
+
     void amountRules_data()
     {
         QTest::addColumn<QString>("fields");
@@ -460,6 +488,9 @@ private slots:
         QTest::newRow("negative amount is money out") << "<TRNAMT>-12.50" << 0.0 << 12.5;
         QTest::newRow("zero amount") << "<TRNAMT>0.00" << 0.0 << 0.0;
         QTest::newRow("later TOTAL replaces TRNAMT") << "<TRNAMT>5<TOTAL>-7" << 0.0 << 7.0;
+        QTest::newRow("thirteen integer digits in") << "<TRNAMT>1000000000000.00" << 1e12 << 0.0;
+        QTest::newRow("thirteen integer digits out") << "<TRNAMT>-1000000000000.00" << 0.0 << 1e12;
+        QTest::newRow("later TOTAL of thirteen digits") << "<TRNAMT>5<TOTAL>2500000000000.50" << 2500000000000.5 << 0.0;
         QTest::newRow("unreadable amount") << "<TRNAMT>abc" << 0.0 << 0.0;
         QTest::newRow("no amount") << "<NAME>x" << 0.0 << 0.0;
     }

@@ -223,6 +223,63 @@ private slots:
         QCOMPARE(bits(read.Item(0)->StoredPrice()), bits(price));
     }
 
+    // Amounts past twelve integer digits, of either sign, read back as
+    // written, with and without thousands grouping.
+    void bigAmountsReadBack_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("amountLine");
+        QTest::addColumn<QString>("splitLine");
+        QTest::newRow("thirteen digits in") << "0.00" << 1e12 << "T1000000000000.00" << "$600000000000.00";
+        QTest::newRow("thirteen digits out") << "0.00" << -1e12 << "T-1000000000000.00" << "$-600000000000.00";
+        QTest::newRow("grouped fifteen digits")
+            << "#,##0.00" << 123456789012345.5 << "T123,456,789,012,345.50" << "$74,074,073,407,407.30";
+        QTest::newRow("general form of fifteen digits") << "" << -999999999999999.0 << "T-999999999999999"
+                                                        << "$-599999999999999.4";
+    }
+    void bigAmountsReadBack()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, amount);
+        QFETCH(QString, amountLine);
+        QFETCH(QString, splitLine);
+        TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, amount, QStringLiteral("Shop"));
+        // Two parts, so the split lines are written.
+        AddPart(T, amount * 0.6, QStringLiteral("Sales"));
+        AddPart(T, amount - amount * 0.6, QStringLiteral("Interest"));
+        const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
+        QStringList header, record;
+        TQIFWriter::QIFAccountInfo(A, header, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+        TQIFWriter::TransactionToQIF(T, record, format, format, false, target);
+        QVERIFY2(record.contains(amountLine), qPrintable(record.join(u'|')));
+        QVERIFY2(record.contains(splitLine), qPrintable(record.join(u'|')));
+
+        const ReadCapture read = ReadCapture::Run(header + record, QStringLiteral("x.qif"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        TParsedTransaction *back = read.Item(0);
+        QCOMPARE(Money(back->Amount()), Money(amount));
+        QCOMPARE(back->SplitCount(), 2);
+        QCOMPARE(Money(back->Split()[0]->SplitAmount()), Money(amount * 0.6));
+
+        // The OFX writer and reader keep it as well.
+        TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
+        TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, amount, QStringLiteral("Shop"));
+        QStringList lines;
+        TOFXWriter::AddOFXHeader(lines, QString());
+        TOFXWriter::AddAccountTypeHeader(lines, B);
+        TOFXWriter::AddAccountHeader(lines, B);
+        TOFXWriter::AddTransaction(lines, U);
+        TOFXWriter::AddAccountFooter(lines, B);
+        TOFXWriter::AddAccountTypeFooter(lines, B);
+        TOFXWriter::AddOFXFooter(lines);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<TRNAMT>")), Money(amount));
+        const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+        QCOMPARE(ofx.Delivered.size(), size_t(1));
+        QCOMPARE(Money(ofx.Item(0)->Amount()), Money(amount));
+    }
+
     void qifMarkupCannotEscapeItsRecord()
     {
         TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
