@@ -480,6 +480,25 @@ private slots:
         QCOMPARE(buy->Markup(), 4e12);
     }
 
+    void characterReferencesFile()
+    {
+        // Names, memos, security names and tickers decode character
+        // references and the XML entities; what is no reference to a
+        // character stays as written, and so does a CDATA section.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/character_references.ofx"));
+        QCOMPARE(c.Result, 5);
+        QCOMPARE(c.Item(0)->Payee(), u"O'Brien's Pub"_qs);
+        QCOMPARE(c.Item(0)->Memo(), u"\"Happy hour\" & snacks"_qs);
+        QCOMPARE(c.Item(1)->Payee(), u"Caf\u00E9 Ren\u00E9e & Co"_qs);
+        QCOMPARE(c.Item(1)->Memo(), u"Receipt \U0001F600 sent"_qs);
+        QCOMPARE(c.Item(2)->Payee(), u"Fish&nbsp;&&nbsp;Chips"_qs);
+        QCOMPARE(c.Item(2)->Memo(), u"Ref &#39 no semicolon, &#0; &#xD800; &#x110000; kept"_qs);
+        QCOMPARE(c.Item(3)->Payee(), u"Escaped &#38;lt; once"_qs);
+        QCOMPARE(c.Item(3)->Memo(), u"As written: O&#39;Brien &amp; Co"_qs);
+        QCOMPARE(c.Item(4)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
+        QCOMPARE(c.Item(4)->Ticker(), u"M&T"_qs);
+    }
+
     void amountRules_data()
     {
         QTest::addColumn<QString>("fields");

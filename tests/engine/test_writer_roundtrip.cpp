@@ -322,13 +322,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
-        QTest::newRow("markup and ampersand") << "Smith & Sons <A> > B" << "Smith &amp; Sons &lt;A&gt; &gt; B";
-        QTest::newRow("entity text stays text") << "S&amp;P &lt;x&gt;" << "S&amp;amp;P &amp;lt;x&amp;gt;";
+        QTest::addColumn<QString>("ticker");
+        QTest::newRow("markup and ampersand") << "Smith & Sons <A> > B" << "Smith &amp; Sons &lt;A&gt; &gt; B" << "S&S";
+        QTest::newRow("entity text stays text") << "S&amp;P &lt;x&gt;" << "S&amp;amp;P &amp;lt;x&amp;gt;" << "&amp;";
+        QTest::newRow("reference text stays text")
+            << "O&#39;Brien &#x26; &quot;Co&quot;" << "O&amp;#39;Brien &amp;#x26; &amp;quot;Co&amp;quot;" << "&#38;";
     }
     void ofxSecurityNameReadsBackAsWritten()
     {
         QFETCH(QString, name);
         QFETCH(QString, written);
+        QFETCH(QString, ticker);
         TParsedAccount *A = NewAccount(QStringLiteral("Brokerage"), QStringLiteral("Z1"), QStringLiteral("Investment"), 4);
         TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -255);
         T->SetInvestmentAction(QStringLiteral("BUYSTOCK"));
@@ -340,7 +344,7 @@ private slots:
         security->ID = T->SecurityID();
         security->TypeID = T->SecurityType();
         security->Name = name;
-        security->Ticker = QStringLiteral("SSB");
+        security->Ticker = ticker;
         TOFXSecurityList securities;
         securities.Add(QStringLiteral("CUSIP:X1"), std::move(security));
 
@@ -359,7 +363,7 @@ private slots:
         QCOMPARE(read.Delivered.size(), size_t(1));
         QCOMPARE(read.Item(0)->SecurityID(), QStringLiteral("X1"));
         QCOMPARE(read.Item(0)->SecurityName(), name);
-        QCOMPARE(read.Item(0)->Ticker(), QStringLiteral("SSB"));
+        QCOMPARE(read.Item(0)->Ticker(), ticker);
     }
 };
 
