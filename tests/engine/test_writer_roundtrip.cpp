@@ -84,6 +84,20 @@ QStringList OfxKeys(const ReadCapture &c, bool skipEmptyCash)
     return keys;
 }
 
+// An OFX document of the account with the one bank transaction.
+QStringList WriteOneTransaction(const TParsedAccount *A, TParsedTransaction *T)
+{
+    QStringList lines;
+    TOFXWriter::AddOFXHeader(lines, QString());
+    TOFXWriter::AddAccountTypeHeader(lines, A);
+    TOFXWriter::AddAccountHeader(lines, A);
+    TOFXWriter::AddTransaction(lines, T);
+    TOFXWriter::AddAccountFooter(lines, A);
+    TOFXWriter::AddAccountTypeFooter(lines, A);
+    TOFXWriter::AddOFXFooter(lines);
+    return lines;
+}
+
 QStringList WriteQif(const ReadCapture &c)
 {
     const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
@@ -266,14 +280,7 @@ private slots:
         // The OFX writer and reader keep it as well.
         TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
         TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, amount, QStringLiteral("Shop"));
-        QStringList lines;
-        TOFXWriter::AddOFXHeader(lines, QString());
-        TOFXWriter::AddAccountTypeHeader(lines, B);
-        TOFXWriter::AddAccountHeader(lines, B);
-        TOFXWriter::AddTransaction(lines, U);
-        TOFXWriter::AddAccountFooter(lines, B);
-        TOFXWriter::AddAccountTypeFooter(lines, B);
-        TOFXWriter::AddOFXFooter(lines);
+        const QStringList lines = WriteOneTransaction(B, U);
         QCOMPARE(ElementValue(lines, QStringLiteral("<TRNAMT>")), Money(amount));
         const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
         QCOMPARE(ofx.Delivered.size(), size_t(1));
@@ -300,14 +307,7 @@ private slots:
         TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -5, QStringLiteral("Shop"));
         T->SetCheckNum(QStringLiteral("1</CHECKNUM><TRNAMT>999"));
         T->SetReference(QStringLiteral("id&1"));
-        QStringList lines;
-        TOFXWriter::AddOFXHeader(lines, QString());
-        TOFXWriter::AddAccountTypeHeader(lines, A);
-        TOFXWriter::AddAccountHeader(lines, A);
-        TOFXWriter::AddTransaction(lines, T);
-        TOFXWriter::AddAccountFooter(lines, A);
-        TOFXWriter::AddAccountTypeFooter(lines, A);
-        TOFXWriter::AddOFXFooter(lines);
+        const QStringList lines = WriteOneTransaction(A, T);
         const ReadCapture read = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
         QCOMPARE(read.Delivered.size(), size_t(1));
         QCOMPARE(Money(read.Item(0)->Amount()), QStringLiteral("-5.00"));
