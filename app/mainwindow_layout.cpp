@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "grid/grid_header.h"
+#include "grid/value_cells.h"
 #include "grid_model.h"
 #include "source/source_memo.h"
 #include "ui/file_dialog.h"
@@ -118,6 +119,7 @@ void TfmMain::CreateControls()
     gridColumn->setSpacing(0);
     grTransactions = Named(new QTableView(tsTransactions), "grTransactions");
     grTransactions->setHorizontalHeader(new TGridHeader(grTransactions));
+    grTransactions->setItemDelegate(new TValueCellDelegate(grTransactions));
     FGridModel = new TTransactionGridModel(
         ColumnNames, [this](int col, int row) { return grTransactionsGetValue(col, row); }, grTransactions);
     grTransactions->setModel(FGridModel);

@@ -1,7 +1,9 @@
 // Throughput of the text rules that run once per line of a statement file:
-// amount conversion and date conversion over a mix of notations, and keyword
-// matching. Items per second is the figure to read.
+// amount conversion and date conversion over a mix of notations, keyword
+// matching, and the entity decoding of OFX payees and memos. Items per
+// second is the figure to read.
 #include "modules.h"
+#include "ofx/ofx_parser.h"
 #include "peak_memory.h"
 #include "rtl/locale.h"
 #include "rules/amount.h"
@@ -51,6 +53,19 @@ QStringList PayeeTexts(int n)
 {
     const char *shapes[] = {"POS PURCHASE %1 ACME STORE", "ACH DEBIT %1 UTILITY CO", "Payment s %1 thank you",
                             "Check #%1", "DEBIT PURCHASE - VISA %1"};
+    QStringList out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) out << QString::fromLatin1(shapes[i % std::size(shapes)]).arg(i);
+    return out;
+}
+
+// Payees and memos as OFX files escape them: most plain, the others with
+// entities and character references.
+QStringList EscapedTexts(int n)
+{
+    const char *shapes[] = {"ACME STORE %1",     "Smith &amp; Co %1",          "O&#39;Brien&apos;s Pub %1",
+                            "POS PURCHASE %1",   "Caf&#233; &#x26; Bar %1",    "&quot;Deli&quot; %1 &lt;web&gt;",
+                            "R&D %1 &nbsp;",     "ACH DEBIT %1 UTILITY CO"};
     QStringList out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) out << QString::fromLatin1(shapes[i % std::size(shapes)]).arg(i);
@@ -130,6 +145,17 @@ void MatchPreparedList(benchmark::State &state)
     Finish(state, texts.size());
 }
 
+void DecodeEntities(benchmark::State &state)
+{
+    const QStringList texts = EscapedTexts(int(state.range(0)));
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const QString &t : texts) length += ConvertSpecialCharacters(t).size();
+        benchmark::DoNotOptimize(length);
+    }
+    Finish(state, texts.size());
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(ConvertAmounts, point, QChar(u'.'))->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -138,4 +164,5 @@ BENCHMARK_CAPTURE(ConvertDates, point, QChar(u'.'))->Arg(10000)->Arg(1000000)->U
 BENCHMARK_CAPTURE(ConvertDates, comma, QChar(u','))->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchKeywordText)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchPreparedList)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeEntities)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

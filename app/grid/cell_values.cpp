@@ -92,6 +92,17 @@ QString TransactionColumnValue(int N, TParsedTransaction &T)
     return QString();
 }
 
+bool IsGridValueColumn(int N)
+{
+    if (N < 0 || N >= TransactionColumnIndex::NoColumn) return false;
+    namespace I = TransactionColumnIndex;
+    for (const uint8_t position : {I::Row, I::Date, I::Amount, I::Deposit, I::Withdrawal, I::Price, I::Quantity,
+                                   I::Commission, I::Balance, I::Initiated, I::SettleDate, I::TradeDate, I::Split1,
+                                   I::Split2, I::Split3, I::Split4})
+        if (position == N) return true;
+    return false;
+}
+
 QString GridDateText(rtl::TDateTime value)
 {
     QString text;

@@ -16,6 +16,9 @@ class TParsedTransaction;
 // TransactionColumnIndex byte equals N decides. A number that no caption
 // holds (and any number outside 0..254) gives the empty text.
 QString TransactionColumnValue(int N, TParsedTransaction &T);
+// Whether grid column N shows a value, a number or a date (as opposed to a
+// text such as a payee).
+bool IsGridValueColumn(int N);
 
 QString GridDateText(rtl::TDateTime value);
 QString GridMoneyText(double value);

@@ -22,10 +22,11 @@
 // ViewCallback belongs to the receiver, which may delete it at once. The
 // lines stay the caller's and are not retained.
 //
-// Entities: payee, memo and security name decode "&amp;", "&lt;" and "&gt;";
+// Entities: payee, memo, security name and ticker decode "&amp;", "&lt;",
+// "&gt;", "&quot;", "&apos;" and character references ("&#233;", "&#xE9;");
 // a value that is a CDATA section is its text as written, never decoded.
-// Not supported: other entities, character references, XML attributes, and
-// any schema or nesting check.
+// Not supported: other named entities ("&nbsp;" stays as written), XML
+// attributes, and any schema or nesting check.
 #include "model/callbacks.h"
 #include "ofx/ofx_writer.h"
 #include "rtl/datetime.h"
@@ -55,6 +56,11 @@ public:
     static rtl::TDateTime OFXStrToDate(const QString &s);
 };
 
-// Replaces every "&amp;", "&lt;" and "&gt;", in any letter case, by "&", "<"
-// and ">" in one pass ("&amp;lt;" gives "&lt;"); no other entity is decoded.
+// Replaces every "&amp;", "&lt;", "&gt;", "&quot;" and "&apos;", in any
+// letter case, by the character it names, and every character reference,
+// decimal ("&#39;") or hex ("&#x27;", "&#X27;"), by its character (two UTF-16
+// units past U+FFFF), in one pass: "&amp;lt;" and "&#38;lt;" give "&lt;".
+// Anything else stays exactly as written: other names ("&nbsp;"), a
+// reference without its ";", and one to no character a text can hold (0, a
+// surrogate, past U+10FFFF).
 QString ConvertSpecialCharacters(const QString &s);

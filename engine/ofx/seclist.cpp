@@ -66,8 +66,10 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
     }
     if (s.InSecList && info.Sec != TSecField::None) {
         QString text = value.toString();
-        // Our own writer escapes markup in names, so a name reads back as written.
-        if (info.Sec == TSecField::Name && !s.ValueIsCData) text = ConvertSpecialCharacters(text);
+        // Our own writer escapes markup in names, so a name reads back as
+        // written; tickers such as "AT&amp;T" are escaped alike.
+        const bool decoded = info.Sec == TSecField::Name || info.Sec == TSecField::Ticker;
+        if (decoded && !s.ValueIsCData) text = ConvertSpecialCharacters(text);
         s.Security[size_t(info.Sec)] = std::move(text);
     }
 }

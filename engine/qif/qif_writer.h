@@ -14,10 +14,11 @@
 // target "old MS Money non US"; grouping uses the locale's thousands
 // separator, or the other of "," and "." when that equals the decimal one.
 // An empty pattern writes the general form ("-12.5", "10"). The QIF reader
-// takes that back as the same number only where its amount rules accept the
-// text: it refuses the scientific form ("1E15", "1E-6": values of more than
-// 15 integer digits or below 0.00001 in size) and amounts above
-// 999999999999.99 (more than 12 integer digits), and reads both as 0.
+// takes back every fixed-point text as the same number, of either sign and
+// any size, grouped or not; it refuses the scientific form the general form
+// switches to ("1E15", "1E-6": values of more than 15 integer digits or
+// below 0.00001 in size) and reads it as 0, so such values need a pattern
+// with digit marks ("0.00").
 //
 // The writer takes no ownership. TransactionToQIF removes every "+" from the
 // transaction's reference, a lasting change.

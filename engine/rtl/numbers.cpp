@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
@@ -15,7 +16,7 @@ bool TryStrToFloat(QStringView s, double &value, QChar decimalSeparator)
     qsizetype b = 0, e = s.size();
     while (b < e && s[b].unicode() == ' ') ++b;
     while (e > b && s[e - 1].unicode() == ' ') --e;
-    if (b == e || e - b > 400) return false;
+    if (b == e) return false;
 
     // Digits with at most one separator, the usual amount, read in one pass.
     qsizetype i = b;
@@ -85,17 +86,39 @@ double RoundHalfAway(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
+namespace {
+
+// The shortest digits that read back as the value, written out in full
+// without an exponent. Past 2^53 the fixed form of to_chars has as many
+// characters either way and gives the double's exact binary expansion
+// (3E24 as 2999999999999999949668352), digits no statement wrote.
+std::string ShortestPositional(double magnitude)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    if (r.ec != std::errc()) return "0";
+    const std::string_view text(buf, size_t(r.ptr - buf)); // "d[.ddd]e[+-]xx"
+    const size_t e = text.find('e');
+    std::string digits(1, text[0]);
+    if (e > 2) digits.append(text.substr(2, e - 2));
+    int exponent = 0;
+    const char *from = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
+    std::from_chars(from, text.data() + text.size(), exponent);
+    const int point = exponent + 1; // digits before the decimal point
+    if (point <= 0) return "0." + std::string(size_t(-point), '0') + digits;
+    if (size_t(point) >= digits.size()) return digits + std::string(size_t(point) - digits.size(), '0');
+    return digits.substr(0, size_t(point)) + '.' + digits.substr(size_t(point));
+}
+
+} // namespace
+
 QString FormatFixed(double value, int decimals, QChar decimalSeparator)
 {
     if (!std::isfinite(value)) value = 0;
     // Decide the rounding on the shortest text that reads back as the value,
     // so 0.125 rounds to 0.13 and 1.005 (really 1.00499...) stays "1.00"-free of
     // binary surprises only where the decimal text itself says so.
-    // The fixed form of the largest double has 309 integer digits.
-    char shortest[400];
-    const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::fixed);
-    if (r.ec != std::errc()) return FormatFixed(0, decimals, decimalSeparator);
-    std::string digits(shortest, r.ptr);
+    const std::string digits = ShortestPositional(std::fabs(value));
     std::string intPart = digits, frac;
     const auto dot = digits.find('.');
     if (dot != std::string::npos) { intPart = digits.substr(0, dot); frac = digits.substr(dot + 1); }

@@ -9,6 +9,8 @@ namespace rtl {
 // A plain decimal number: optional blanks around it, an optional sign, digits
 // with at most one decimal separator (the given one) and at least one digit,
 // and an optional exponent ("1.5E3"). No group separators, no inf or nan.
+// Any number of digits is read; false for a number a double cannot hold
+// (beyond about 1.8E308, or not 0 yet below about 4.9E-324 in size).
 bool TryStrToFloat(QStringView s, double &value, QChar decimalSeparator);
 // The same with the process-wide decimal separator.
 bool TryStrToFloat(QStringView s, double &value);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kUpperBound = 999999999999.99;
-
 // Characters a number may begin with once the noise in front is dropped.
 bool InLeadingSet(QChar c)
 {
@@ -114,7 +112,7 @@ bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict)
     // Exponent notation is refused.
     if (s.contains(u'E') || s.contains(u'e')) return false;
     double v = 0;
-    if (!rtl::TryStrToFloat(s, v, decimal) || v > kUpperBound) return false;
+    if (!rtl::TryStrToFloat(s, v, decimal)) return false;
     if (parentheses && v > 0) v = -v;
     value = v;
     return true;

@@ -2,11 +2,9 @@
 
 #include "rtl/numbers.h"
 
-namespace {
+#include <QVarLengthArray>
 
-constexpr double kUpperBound = 999999999999.99;
-// TryStrToFloat refuses longer texts; leave those to the chain.
-constexpr qsizetype kMaxPlain = 400;
+namespace {
 
 bool IsDigit(char16_t u) { return u >= '0' && u <= '9'; }
 
@@ -16,7 +14,7 @@ bool ReadPlainAmount(QStringView text, QChar decimal, double &value, bool &conve
 {
     if (decimal != u'.' && decimal != u',') return false;
     const qsizetype n = text.size();
-    if (n == 0 || n > kMaxPlain) return false;
+    if (n == 0) return false;
     qsizetype i = text[0] == u'-' ? 1 : 0;
     const qsizetype intStart = i;
     while (i < n && IsDigit(text[i].unicode())) ++i;
@@ -34,21 +32,19 @@ bool ReadPlainAmount(QStringView text, QChar decimal, double &value, bool &conve
     // when 1, 2 or 4 digits follow it; otherwise it separates thousands and
     // goes, unless the locale's own separator is the comma, which reads it as
     // the decimal mark after all.
-    char16_t buf[kMaxPlain];
-    qsizetype len = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t u = text[k].unicode();
-        if (k != mark) {
-            buf[len++] = u;
-        } else if (u == u'.') {
-            buf[len++] = u'.';
+    double v = 0;
+    if (mark < 0 || text[mark] == u'.') {
+        converted = rtl::TryStrToFloat(text, v, u'.');
+    } else {
+        const qsizetype after = n - mark - 1;
+        if (after == 1 || after == 2 || after == 4 || decimal == u',') {
+            converted = rtl::TryStrToFloat(text, v, u',');
         } else {
-            const qsizetype after = n - mark - 1;
-            if (after == 1 || after == 2 || after == 4 || decimal == u',') buf[len++] = u'.';
+            QVarLengthArray<char16_t, 64> digits(text.utf16(), text.utf16() + mark);
+            digits.append(text.utf16() + mark + 1, after);
+            converted = rtl::TryStrToFloat(QStringView(digits.constData(), digits.size()), v, u'.');
         }
     }
-    double v = 0;
-    converted = rtl::TryStrToFloat(QStringView(buf, len), v, u'.') && !(v > kUpperBound);
     value = converted ? v : 0;
     return true;
 }

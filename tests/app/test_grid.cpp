@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QPaintEngine>
 #include <QToolTip>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -23,6 +24,7 @@ public:
         double X;
         double Width;
         QString Text;
+        double PointSize;
     };
     explicit TextRecorder(QSize size) : QPaintEngine(QPaintEngine::AllFeatures), FSize(size) {}
     QList<Piece> Pieces;
@@ -37,6 +39,14 @@ public:
         QString text;
         for (const Piece &p : inside) text += p.Text;
         return text;
+    }
+    // The smallest font size of the pieces starting within [left, right).
+    double SmallestSize(int left, int right) const
+    {
+        double size = 0;
+        for (const Piece &p : Pieces)
+            if (p.X >= left && p.X < right && (size == 0 || p.PointSize < size)) size = p.PointSize;
+        return size;
     }
     // Where the last piece starting within [left, right) ends.
     double EndX(int left, int right) const
@@ -53,10 +63,12 @@ public:
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPath(const QPainterPath &) override {}
+    // The grid's lines; Qt's own fallbacks of the two forms call each other.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         const double width = QFontMetricsF(item.font()).horizontalAdvance(item.text());
-        Pieces << Piece{painter()->transform().map(p).x(), width, item.text()};
+        Pieces << Piece{painter()->transform().map(p).x(), width, item.text(), item.font().pointSizeF()};
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -105,6 +117,11 @@ Setup Shape(const QString &name)
         t.SetTradeDate(rtl::EncodeDate(1, 1, 1));
     };
     if (name == u"date out of range") return [](TParsedTransaction &t) { t.SetDate(1e9); };
+    if (name == u"thirteen digits in") return [](TParsedTransaction &t) { t.SetAmountIn(1e12); };
+    if (name == u"twenty-five digits out") return [](TParsedTransaction &t) {
+        t.SetAmountOut(3e24);
+        t.SetPayee(QStringLiteral("A payee far too long for the width of its column"));
+    };
     if (name == u"two splits") return [](TParsedTransaction &t) {
         // The parts are listed in the account, which releases them.
         t.AssignAccount(QStringLiteral("Checking"), QStringLiteral("splits.qif"));
@@ -271,6 +288,9 @@ private slots:
             row("unset settle date is empty", "empty", "Settle Date", "");
             row("unset trade date is empty", "empty", "Trade Date", "");
             row("date past year 9999 is empty", "date out of range", "Date", "");
+            row("thirteen digits: whole Amount", "thirteen digits in", "Amount", "1000000000000.00");
+            row("twenty-five digits: whole Withdrawal", "twenty-five digits out", "Withdrawal",
+                "3000000000000000000000000.00");
             row("split 1", "two splits", "Split 1", "-7.50");
             row("split category 1", "two splits", "Split Category 1", "Food");
             row("split 2", "two splits", "Split 2", "-2.50");
@@ -316,6 +336,73 @@ private slots:
         Shape(shape)(*t);
         w.Window->SetGridRowCount(1);
         QCOMPARE(w.Cell(0, caption), text);
+    }
+
+    // A number or date wider than its cell is drawn whole in a smaller size,
+    // or as fill marks; never as its first digits with "…", which read as
+    // another number. Texts still end in "…". Pointing at a cell that does
+    // not fit shows its whole value.
+    void valuesTooWideForTheirCell_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("drawn"); // "=" the whole text, "<" the whole text smaller, else as given
+        QTest::newRow("money that fits") << "money in" << "Amount" << "=";
+        QTest::newRow("thirteen digits drawn smaller") << "thirteen digits in" << "Amount" << "<";
+        QTest::newRow("thirteen digits drawn smaller as deposit") << "thirteen digits in" << "Deposit" << "<";
+        QTest::newRow("twenty-five digits as fill marks") << "twenty-five digits out" << "Withdrawal" << "###";
+        QTest::newRow("twenty-five digits as fill marks in the balance")
+            << "twenty-five digits out" << "Balance" << "###";
+        QTest::newRow("long payee still cut at its end") << "twenty-five digits out" << "Payee" << "…";
+    }
+    void valuesTooWideForTheirCell()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, caption);
+        QFETCH(QString, drawn);
+        WindowUnderTest w;
+        auto *t = new TParsedTransaction();
+        w.Window->transactions.emplace_back(t);
+        Shape(shape)(*t);
+        t->SetBalance(-t->Amount());
+        w.Window->SetGridRowCount(1);
+        QTableView *view = w.Window->grTransactions;
+        w.Window->resize(view->horizontalHeader()->length() + 100, 400);
+        w.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        view->resize(view->horizontalHeader()->length() + 10, view->height());
+
+        const int column = int(w.Window->ColumnNames.indexOf(caption));
+        const QString whole = w.Cell(0, caption);
+        const int left = view->columnViewportPosition(column);
+        const int width = view->columnWidth(column);
+        TextRecorder recorder(view->viewport()->size());
+        view->viewport()->render(&recorder);
+        const QString text = recorder.TextBetween(left, left + width);
+        const double ownSize = view->font().pointSizeF();
+        if (drawn == u"=") {
+            QCOMPARE(text, whole);
+            QCOMPARE(recorder.SmallestSize(left, left + width), ownSize);
+        } else if (drawn == u"<") {
+            QCOMPARE(text, whole);
+            const double size = recorder.SmallestSize(left, left + width);
+            QVERIFY2(size < ownSize && size >= 0.6 * ownSize - 0.25, qPrintable(QString::number(size)));
+        } else if (drawn == u"…") {
+            QVERIFY2(text.endsWith(drawn) && whole.startsWith(text.chopped(1)), qPrintable(text));
+        } else {
+            QCOMPARE(text, drawn);
+        }
+        if (drawn != u"…")
+            QVERIFY2(recorder.EndX(left, left + width) <= left + width, qPrintable(text));
+
+        // The whole value as a tooltip where it does not fit at its own size.
+        QToolTip::hideText();
+        const QPoint at(left + width / 2, view->rowViewportPosition(0) + view->rowHeight(0) / 2);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        if (drawn == u"<" || drawn == u"###") QTRY_COMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+        w.Window->hide();
     }
 
     void accountValues()

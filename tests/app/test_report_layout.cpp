@@ -180,13 +180,14 @@ private slots:
         QTest::newRow("balance of -12,456,790,012,244.66")
             << report << ofx << QString() << 0.0 << 1.0 << -12456790012244.66 << 180.0 << 8.25
             << "-12,456,790,012,244.66" << "smaller";
-        // The nearest double to 1,234,567,890,123,456,789 ends in 768.
+        // A double keeps 17 digits of 1,234,567,890,123,456,789: the shortest
+        // digits that read back as it, never its binary expansion's "...768".
         QTest::newRow("out of 1,234,567,890,123,456,789.00")
             << report << ofx << QString() << 0.0 << 1234567890123456789.0 << 0.0 << 154.4 << 8.25
-            << "1,234,567,890,123,456,768.00" << "smaller";
+            << "1,234,567,890,123,456,800.00" << "smaller";
         QTest::newRow("balance of -1,234,567,890,123,456,789.00")
             << report << ofx << QString() << 0.0 << 1.0 << -1234567890123456789.0 << 180.0 << 8.25
-            << "-1,234,567,890,123,456,768.00" << "fill mark";
+            << "-1,234,567,890,123,456,800.00" << "fill mark";
         QTest::newRow("out of a sextillion")
             << report << ofx << QString() << 0.0 << 1e21 << 0.0 << 154.4 << 8.25
             << "1,000,000,000,000,000,000,000.00" << "fill mark";

@@ -217,14 +217,14 @@ private slots:
         // Texts and values that fit once drawn smaller are there whole.
         for (const QString &whole : {s.file, QStringLiteral("1234567890123456789012345"),
                                      QStringLiteral("123,456,789,012.34"), QStringLiteral("-12,456,790,012,244.66"),
-                                     QStringLiteral("1,234,567,890,123,456,768.00"), QStringLiteral("123456789012.34"),
+                                     QStringLiteral("1,234,567,890,123,456,800.00"), QStringLiteral("123456789012.34"),
                                      outTotal})
             QVERIFY2(texts.contains(whole), qPrintable(whole + " in: " + all));
         // Too wide even then: the balance of the last row, with its minus.
         QCOMPARE(texts.count("###"), 1);
         // No word is a part of a value: no leading digits, no trailing ones.
-        const QStringList values = {"123,456,789,012.34", "-12,456,790,012,244.66", "1,234,567,890,123,456,768.00",
-                                    "-1,234,567,890,123,456,768.00", "123456789012.34", outTotal,
+        const QStringList values = {"123,456,789,012.34", "-12,456,790,012,244.66", "1,234,567,890,123,456,800.00",
+                                    "-1,234,567,890,123,456,800.00", "123456789012.34", outTotal,
                                     "1234567890123456789012345"};
         for (const QString &w : texts)
             for (const QString &value : values)

@@ -63,9 +63,22 @@ private slots:
         AddRow("exponent", "1E5", Fails);
         AddRow("lower-case exponent", "2.5e3", Fails);
         AddRow("euro code is cut at its E", "12.50 EUR", Fails);
-        AddRow("just above the bound", "1000000000000", Fails);
-        AddRow("the bound itself", "999999999999.99", Is(999999999999.99));
-        AddRow("no lower bound", "-1000000000000", Is(-1000000000000.0));
+        AddRow("twelve integer digits", "999999999999.99", Is(999999999999.99));
+        AddRow("thirteen integer digits", "1000000000000.00", Is(1000000000000.0));
+        AddRow("thirteen integer digits, negative", "-1000000000000.00", Is(-1000000000000.0));
+        AddRow("thirteen digits with thousands commas", "1,000,000,000,000.00", Is(1e12));
+        AddRow("thirteen digits with thousands points", "1.000.000.000.000,00", Is(1e12));
+        AddRow("large amount in parentheses", "(1,000,000,000,000.00)", Is(-1e12));
+        AddRow("large amount with currency and debit marker", "$5,000,000,000,000.25 DR", Is(-5000000000000.25));
+        AddRow("eighteen integer digits", "123456789012345678", Is(123456789012345678.0));
+        AddRow("largest a double holds", "179769313486231570" + QString(291, u'0'), Is(1.7976931348623157e308));
+        AddRow("past what a double holds", "2" + QString(308, u'0'), Fails);
+        AddRow("past what a double holds, negative", "-2" + QString(308, u'0') + ".00", Fails);
+        AddRow("leading zeros past 400 characters", QString(450, u'0') + "12.50", Is(12.5));
+        AddRow("fraction digits past 400 characters", "-7.5" + QString(450, u'0'), Is(-7.5));
+        AddRow("exponent of a size no double holds", "1E400", Fails);
+        AddRow("infinity spelled out", "INF", Fails);
+        AddRow("not a number spelled out", "-nan", Fails);
         AddRow("minus inside parentheses", "(-5)", Is(-5));
         AddRow("double minus pair dropped", "--5", Is(5));
         AddRow("triple trailing minus", "5---", Is(-5));
@@ -117,8 +130,11 @@ private slots:
         double v = -1;
         QCOMPARE(TryConvertAmount(noise, v, false), false);
         QCOMPARE(v, 0.0);
+        // A hundred thousand digits: read once, and too big for any double.
         const QString digits = QString(100000, u'9');
         QCOMPARE(TryConvertAmount(digits, v, false), false);
+        QCOMPARE(TryConvertAmount("1" + QString(100000, u'0') + ".00", v, false), false);
+        QCOMPARE(ConvertAmount(QString(100000, u'0') + "1"), 1.0);
         QCOMPARE(ConvertAmount(QString(100000, u'(') + "5" + QString(100000, u')')), -5.0);
     }
 };

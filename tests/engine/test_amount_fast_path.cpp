@@ -34,7 +34,7 @@ QStringList PlainTexts(std::mt19937 &rng)
 {
     QStringList out;
     for (const char *sign : {"", "-"})
-        for (int whole : {1, 2, 3, 4, 7, 12, 13, 20, 310, 396, 399, 400})
+        for (int whole : {1, 2, 3, 4, 7, 12, 13, 20, 308, 309, 310, 396, 399, 400, 450})
             for (const char *mark : {"", ".", ","})
                 for (int frac : {0, 1, 2, 3, 4, 5, 8}) {
                     if (*mark != 0 && frac == 0) continue;
@@ -42,10 +42,13 @@ QStringList PlainTexts(std::mt19937 &rng)
                     for (int k = 0; k < 4; ++k)
                         out << QLatin1String(sign) + Digits(rng, whole) + QLatin1String(mark) + Digits(rng, frac);
                 }
-    // Around the upper bound, zeros and leading zeros.
+    // Around 12 integer digits and around what a double holds, zeros and
+    // leading zeros.
     out << "999999999999.99" << "999999999999.994" << "999999999999.995" << "999999999999,99"
-        << "1000000000000" << "-1000000000000" << "999999999999" << "0" << "-0" << "-0.00" << "0,0"
-        << "000012.50" << "-0001,234" << "1,2345" << "1,23456";
+        << "1000000000000" << "-1000000000000" << "1000000000000,00" << "1,000" << "999999999999" << "0"
+        << "-0" << "-0.00" << "0,0" << "000012.50" << "-0001,234" << "1,2345" << "1,23456"
+        << "17976931348623157" + QString(292, u'0') << "17976931348623159" + QString(292, u'0')
+        << QString(500, u'0') + "1,25" << "0." + QString(400, u'0') + "1";
     return out;
 }
 
@@ -90,8 +93,7 @@ private slots:
             double fast = -1;
             bool fastOk = false;
             const bool taken = ReadPlainAmount(text, decimal, fast, fastOk);
-            // Longer texts than the number reader accepts are left to the chain.
-            if (plainOnly) QCOMPARE(taken, text.size() <= 400);
+            if (plainOnly) QVERIFY2(taken, qPrintable(text));
             for (const bool strict : {false, true}) {
                 double full = -1;
                 const bool fullOk = TryConvertAmountSteps(text, full, strict);

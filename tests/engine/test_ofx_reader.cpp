@@ -431,6 +431,10 @@ private slots:
         QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
         QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
         QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
+        QTest::newRow("fifteen integer digits") << QChar('.') << "250000000000000.25" << "250000000000000.25"
+                                                << "250000000000000.25";
+        QTest::newRow("thirteen integer digits with a decimal comma")
+            << QChar('.') << "1000000000000,50" << "1000000000000,50" << "1000000000000.50";
     }
     void ledgerBalanceText()
     {
@@ -452,6 +456,49 @@ private slots:
         QCOMPARE(c.Item(0)->AmountOut(), 10.0);
     }
 
+    void largeAmountsFile()
+    {
+        // Amounts, balance, units, price, commission, fees and markup past
+        // twelve integer digits, of either sign, are kept as written.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/large_amounts.ofx"));
+        QCOMPARE(c.Result, 4);
+        const auto money = [&c](size_t i) {
+            const TParsedTransaction *t = c.Item(i);
+            return QStringLiteral("%1/%2/%3").arg(QString::number(t->AmountIn(), 'f', 2),
+                                                  QString::number(t->AmountOut(), 'f', 2),
+                                                  QString::number(t->Balance(), 'f', 2));
+        };
+        QCOMPARE(money(0), QStringLiteral("1000000000000.00/0.00/152234567890123.75"));
+        QCOMPARE(money(1), QStringLiteral("0.00/1000000000000.00/151234567890123.75"));
+        QCOMPARE(money(2), QStringLiteral("98765432109876.50/0.00/250000000000000.25"));
+        const TParsedTransaction *buy = c.Item(3);
+        QCOMPARE(buy->AmountOut(), 3e24);
+        QCOMPARE(buy->Quantity(), 2e12);
+        QCOMPARE(buy->StoredPrice(), 1500000000000.5);
+        QCOMPARE(buy->Commission(), 3000000000000.75);
+        QCOMPARE(buy->Fees(), 1000000000001.0);
+        QCOMPARE(buy->Markup(), 4e12);
+    }
+
+    void characterReferencesFile()
+    {
+        // Names, memos, security names and tickers decode character
+        // references and the XML entities; what is no reference to a
+        // character stays as written, and so does a CDATA section.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/character_references.ofx"));
+        QCOMPARE(c.Result, 5);
+        QCOMPARE(c.Item(0)->Payee(), u"O'Brien's Pub"_qs);
+        QCOMPARE(c.Item(0)->Memo(), u"\"Happy hour\" & snacks"_qs);
+        QCOMPARE(c.Item(1)->Payee(), u"Caf\u00E9 Ren\u00E9e & Co"_qs);
+        QCOMPARE(c.Item(1)->Memo(), u"Receipt \U0001F600 sent"_qs);
+        QCOMPARE(c.Item(2)->Payee(), u"Fish&nbsp;&&nbsp;Chips"_qs);
+        QCOMPARE(c.Item(2)->Memo(), u"Ref &#39 no semicolon, &#0; &#xD800; &#x110000; kept"_qs);
+        QCOMPARE(c.Item(3)->Payee(), u"Escaped &#38;lt; once"_qs);
+        QCOMPARE(c.Item(3)->Memo(), u"As written: O&#39;Brien &amp; Co"_qs);
+        QCOMPARE(c.Item(4)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
+        QCOMPARE(c.Item(4)->Ticker(), u"M&T"_qs);
+    }
+
     void amountRules_data()
     {
         QTest::addColumn<QString>("fields");
@@ -460,6 +507,9 @@ private slots:
         QTest::newRow("negative amount is money out") << "<TRNAMT>-12.50" << 0.0 << 12.5;
         QTest::newRow("zero amount") << "<TRNAMT>0.00" << 0.0 << 0.0;
         QTest::newRow("later TOTAL replaces TRNAMT") << "<TRNAMT>5<TOTAL>-7" << 0.0 << 7.0;
+        QTest::newRow("thirteen integer digits in") << "<TRNAMT>1000000000000.00" << 1e12 << 0.0;
+        QTest::newRow("thirteen integer digits out") << "<TRNAMT>-1000000000000.00" << 0.0 << 1e12;
+        QTest::newRow("later TOTAL of thirteen digits") << "<TRNAMT>5<TOTAL>2500000000000.50" << 2500000000000.5 << 0.0;
         QTest::newRow("unreadable amount") << "<TRNAMT>abc" << 0.0 << 0.0;
         QTest::newRow("no amount") << "<NAME>x" << 0.0 << 0.0;
     }

@@ -64,8 +64,29 @@ private slots:
         QTest::newRow("escaped markup entity decodes once") << "&amp;lt;x&amp;gt;" << "&lt;x&gt;";
         QTest::newRow("entity right after a bare ampersand") << "&&lt;&amp" << "&<&amp";
         QTest::newRow("entities at both ends") << "&gt;a&lt;" << ">a<";
-        QTest::newRow("other entities stay") << "&quot;&apos;&nbsp;&#60;&#x3E;" << "&quot;&apos;&nbsp;&#60;&#x3E;";
+        QTest::newRow("quotation marks") << "&quot;Best&quot; &QUOT;Deli&Quot;" << "\"Best\" \"Deli\"";
+        QTest::newRow("apostrophe by name") << "O&apos;Brien &APOS;s" << "O'Brien 's";
+        QTest::newRow("decimal reference") << "O&#39;Brien" << "O'Brien";
+        QTest::newRow("decimal reference to an ampersand") << "AT&#38;T" << "AT&T";
+        QTest::newRow("hex reference to an ampersand") << "AT&#x26;T" << "AT&T";
+        QTest::newRow("hex reference with capital X and digits") << "Caf&#XE9; &#x00e9;" << u"Caf\u00E9 \u00E9"_qs;
+        QTest::newRow("accented letter by decimal reference") << "Caf&#233;" << u"Caf\u00E9"_qs;
+        QTest::newRow("leading zeros") << "&#0000060;&#x00003E;" << "<>";
+        QTest::newRow("code point past U+FFFF becomes a surrogate pair")
+            << "&#128512;/&#x1F600;" << u"\U0001F600/\U0001F600"_qs;
+        QTest::newRow("last code point") << "&#x10FFFF;" << u"\U0010FFFF"_qs;
+        QTest::newRow("decoded reference is not decoded again") << "&#38;lt;&#x26;#39;&amp;#39;" << "&lt;&#39;&#39;";
+        QTest::newRow("unknown name stays") << "A&nbsp;B &eacute; &copy" << "A&nbsp;B &eacute; &copy";
         QTest::newRow("entity without semicolon stays") << "&lt x &gt" << "&lt x &gt";
+        QTest::newRow("reference without semicolon stays") << "&#39 &#x26 &#" << "&#39 &#x26 &#";
+        QTest::newRow("reference without digits stays") << "&#; &#x; &#xg;" << "&#; &#x; &#xg;";
+        QTest::newRow("non-digit inside a reference stays") << "&#3a9; &#x2G;" << "&#3a9; &#x2G;";
+        QTest::newRow("reference to 0 stays") << "a&#0;b&#x0;" << "a&#0;b&#x0;";
+        QTest::newRow("reference to a surrogate stays") << "&#xD800;&#55296;&#xDFFF;" << "&#xD800;&#55296;&#xDFFF;";
+        QTest::newRow("reference past U+10FFFF stays") << "&#x110000;&#1114112;" << "&#x110000;&#1114112;";
+        QTest::newRow("reference far past U+10FFFF stays")
+            << "&#99999999999999999999999;&#xFFFFFFFFFFFFFFFF1;" << "&#99999999999999999999999;&#xFFFFFFFFFFFFFFFF1;";
+        QTest::newRow("good reference after a bad one") << "&#0;&#39;&#xD800;&amp;" << "&#0;'&#xD800;&";
         QTest::newRow("bare ampersand stays") << "R&D" << "R&D";
         QTest::newRow("empty") << "" << "";
     }

@@ -103,6 +103,14 @@ private slots:
                "row=2 date=2000-01-02 in=0.00 out=10.00 bal=-109.99 payee=New Year\n"
                "row=3 date=1999-03-24 in=0.00 out=5.00 bal=-114.99 payee=Point of Sale Transaction"
             << "Bank/Bank/1/three-digit-years.qif USD";
+        QTest::newRow("amounts past twelve integer digits") << "large-amounts.qif" << 5
+            << "row=1 date=2024-01-02 in=1000000000000.00 out=0.00 bal=1000000000000.00 payee=Thirteen digits in\n"
+               "row=2 date=2024-01-03 in=0.00 out=1000000000000.00 bal=0.00 payee=Thirteen digits out\n"
+               "row=3 date=2024-01-04 in=98765432109876.50 out=0.00 bal=98765432109876.50 payee=Brought forward\n"
+               "row=4 date=2024-01-05 in=3000000000000.00 out=0.00 bal=101765432109876.50 payee=Split in two splits=2\n"
+               "row=5 date=2024-01-06 in=0.00 out=3000000000000000.00 bal=-3000000000000000.00 action=Buy sec=Acme Corp "
+               "price=1500000000000.5000 qty=2000000000000.0000 comm=3000000000000.7500"
+            << "Bank/Bank/1/large-amounts.qif USD\nBrokerage/Invst/4/large-amounts.qif USD";
         QTest::newRow("apostrophes as every date separator") << "apostrophe-dates.qif" << 2
             << "row=1 date=2024-01-02 in=10.00 out=0.00 bal=10.00 payee=Date format test\n"
                "row=2 date=2024-02-15 in=0.00 out=4.00 bal=6.00 payee=Second record"

@@ -151,9 +151,17 @@ private slots:
         QTest::newRow("no negative zero") << -0.001 << "0.00";
         QTest::newRow("carry") << 9.999 << "10.00";
         QTest::newRow("large") << 1234567.891 << "1234567.89";
-        // Every digit of the value's exact expansion, however long.
-        QTest::newRow("past 64 digits") << -1e70 << QString::number(-1e70, 'f', 2);
-        QTest::newRow("largest double") << 1.7976931348623157e308 << QString::number(1.7976931348623157e308, 'f', 2);
+        // The shortest digits that read back as the value, written out in
+        // full however long: never the binary expansion's other digits.
+        QTest::newRow("thirteen integer digits") << 1e12 << "1000000000000.00";
+        QTest::newRow("fifteen integer digits and cents") << -123456789012345.67 << "-123456789012345.67";
+        QTest::newRow("2^53 plus one is held as 2^53") << 9007199254740993.0 << "9007199254740992.00";
+        QTest::newRow("past 2^53") << 123456789012345678.0 << "123456789012345680.00";
+        QTest::newRow("twenty-five digits") << 3e24 << "3000000000000000000000000.00";
+        QTest::newRow("past 64 digits") << -1e70 << "-1" + QString(70, u'0') + ".00";
+        QTest::newRow("largest double") << 1.7976931348623157e308 << "17976931348623157" + QString(292, u'0') + ".00";
+        QTest::newRow("smallest double") << 4.9406564584124654e-324 << "0.00";
+        QTest::newRow("zero") << 0.0 << "0.00";
     }
     void fixedFormat()
     {

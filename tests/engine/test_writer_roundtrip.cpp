@@ -84,6 +84,20 @@ QStringList OfxKeys(const ReadCapture &c, bool skipEmptyCash)
     return keys;
 }
 
+// An OFX document of the account with the one bank transaction.
+QStringList WriteOneTransaction(const TParsedAccount *A, TParsedTransaction *T)
+{
+    QStringList lines;
+    TOFXWriter::AddOFXHeader(lines, QString());
+    TOFXWriter::AddAccountTypeHeader(lines, A);
+    TOFXWriter::AddAccountHeader(lines, A);
+    TOFXWriter::AddTransaction(lines, T);
+    TOFXWriter::AddAccountFooter(lines, A);
+    TOFXWriter::AddAccountTypeFooter(lines, A);
+    TOFXWriter::AddOFXFooter(lines);
+    return lines;
+}
+
 QStringList WriteQif(const ReadCapture &c)
 {
     const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
@@ -245,6 +259,56 @@ private slots:
         QCOMPARE(bits(read.Item(0)->StoredPrice()), bits(price));
     }
 
+    // Amounts past twelve integer digits, of either sign, read back as
+    // written, with and without thousands grouping.
+    void bigAmountsReadBack_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("amountLine");
+        QTest::addColumn<QString>("splitLine");
+        QTest::newRow("thirteen digits in") << "0.00" << 1e12 << "T1000000000000.00" << "$600000000000.00";
+        QTest::newRow("thirteen digits out") << "0.00" << -1e12 << "T-1000000000000.00" << "$-600000000000.00";
+        QTest::newRow("grouped fifteen digits")
+            << "#,##0.00" << 123456789012345.5 << "T123,456,789,012,345.50" << "$74,074,073,407,407.30";
+        QTest::newRow("general form of fifteen digits") << "" << -999999999999999.0 << "T-999999999999999"
+                                                        << "$-599999999999999.4";
+    }
+    void bigAmountsReadBack()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, amount);
+        QFETCH(QString, amountLine);
+        QFETCH(QString, splitLine);
+        TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, amount, QStringLiteral("Shop"));
+        // Two parts, so the split lines are written.
+        AddPart(T, amount * 0.6, QStringLiteral("Sales"));
+        AddPart(T, amount - amount * 0.6, QStringLiteral("Interest"));
+        const uint8_t target = uint8_t(QIFTargetRows().QIFRowQuicken2017PC);
+        QStringList header, record;
+        TQIFWriter::QIFAccountInfo(A, header, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+        TQIFWriter::TransactionToQIF(T, record, format, format, false, target);
+        QVERIFY2(record.contains(amountLine), qPrintable(record.join(u'|')));
+        QVERIFY2(record.contains(splitLine), qPrintable(record.join(u'|')));
+
+        const ReadCapture read = ReadCapture::Run(header + record, QStringLiteral("x.qif"));
+        QCOMPARE(read.Delivered.size(), size_t(1));
+        TParsedTransaction *back = read.Item(0);
+        QCOMPARE(Money(back->Amount()), Money(amount));
+        QCOMPARE(back->SplitCount(), 2);
+        QCOMPARE(Money(back->Split()[0]->SplitAmount()), Money(amount * 0.6));
+
+        // The OFX writer and reader keep it as well.
+        TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
+        TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, amount, QStringLiteral("Shop"));
+        const QStringList lines = WriteOneTransaction(B, U);
+        QCOMPARE(ElementValue(lines, QStringLiteral("<TRNAMT>")), Money(amount));
+        const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+        QCOMPARE(ofx.Delivered.size(), size_t(1));
+        QCOMPARE(Money(ofx.Item(0)->Amount()), Money(amount));
+    }
+
     void qifMarkupCannotEscapeItsRecord()
     {
         TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
@@ -265,14 +329,7 @@ private slots:
         TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -5, QStringLiteral("Shop"));
         T->SetCheckNum(QStringLiteral("1</CHECKNUM><TRNAMT>999"));
         T->SetReference(QStringLiteral("id&1"));
-        QStringList lines;
-        TOFXWriter::AddOFXHeader(lines, QString());
-        TOFXWriter::AddAccountTypeHeader(lines, A);
-        TOFXWriter::AddAccountHeader(lines, A);
-        TOFXWriter::AddTransaction(lines, T);
-        TOFXWriter::AddAccountFooter(lines, A);
-        TOFXWriter::AddAccountTypeFooter(lines, A);
-        TOFXWriter::AddOFXFooter(lines);
+        const QStringList lines = WriteOneTransaction(A, T);
         const ReadCapture read = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
         QCOMPARE(read.Delivered.size(), size_t(1));
         QCOMPARE(Money(read.Item(0)->Amount()), QStringLiteral("-5.00"));
@@ -287,13 +344,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
-        QTest::newRow("markup and ampersand") << "Smith & Sons <A> > B" << "Smith &amp; Sons &lt;A&gt; &gt; B";
-        QTest::newRow("entity text stays text") << "S&amp;P &lt;x&gt;" << "S&amp;amp;P &amp;lt;x&amp;gt;";
+        QTest::addColumn<QString>("ticker");
+        QTest::newRow("markup and ampersand") << "Smith & Sons <A> > B" << "Smith &amp; Sons &lt;A&gt; &gt; B" << "S&S";
+        QTest::newRow("entity text stays text") << "S&amp;P &lt;x&gt;" << "S&amp;amp;P &amp;lt;x&amp;gt;" << "&amp;";
+        QTest::newRow("reference text stays text")
+            << "O&#39;Brien &#x26; &quot;Co&quot;" << "O&amp;#39;Brien &amp;#x26; &amp;quot;Co&amp;quot;" << "&#38;";
     }
     void ofxSecurityNameReadsBackAsWritten()
     {
         QFETCH(QString, name);
         QFETCH(QString, written);
+        QFETCH(QString, ticker);
         TParsedAccount *A = NewAccount(QStringLiteral("Brokerage"), QStringLiteral("Z1"), QStringLiteral("Investment"), 4);
         TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, -255);
         T->SetInvestmentAction(QStringLiteral("BUYSTOCK"));
@@ -305,7 +366,7 @@ private slots:
         security->ID = T->SecurityID();
         security->TypeID = T->SecurityType();
         security->Name = name;
-        security->Ticker = QStringLiteral("SSB");
+        security->Ticker = ticker;
         TOFXSecurityList securities;
         securities.Add(QStringLiteral("CUSIP:X1"), std::move(security));
 
@@ -324,7 +385,7 @@ private slots:
         QCOMPARE(read.Delivered.size(), size_t(1));
         QCOMPARE(read.Item(0)->SecurityID(), QStringLiteral("X1"));
         QCOMPARE(read.Item(0)->SecurityName(), name);
-        QCOMPARE(read.Item(0)->Ticker(), QStringLiteral("SSB"));
+        QCOMPARE(read.Item(0)->Ticker(), ticker);
     }
 };
 
