@@ -8,6 +8,7 @@
 #include "version.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -49,6 +50,24 @@ void TfmMain::showEvent(QShowEvent *event)
     // The first idle pass: once the window is on screen and the event loop
     // has nothing else to do.
     QTimer::singleShot(0, this, [this] { Guard([this] { AppIdle(this); }); });
+}
+
+void TfmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    QueueFrameCheck();
+}
+
+void TfmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    QueueFrameCheck();
+}
+
+void TfmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) QueueFrameCheck();
 }
 
 void TfmMain::FormDestroy(QObject *)

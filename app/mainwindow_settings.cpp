@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 void ReadCheckBox(QCheckBox *box, const char *key)
@@ -88,6 +89,9 @@ void TfmMain::ReadGeometry()
             CentreAtDesignSize();
         }
     }
+    // The frame is not known before the window manager has framed the
+    // window: the window is fitted again once it is.
+    FFrameFitPending = true;
     if (store.ReadBoolean(QStringLiteral("Maximized"), isMaximized())) {
         FRestoredBounds = QRect(pos(), size());
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -103,9 +107,35 @@ QRect TfmMain::NormalBounds() const
     // Not shown normal since the start: the toolkit holds the bounds it was
     // given before the window had a frame, so they are the ones read.
     if (FRestoredBounds.isValid() && normal == FRestoredNormal) return FRestoredBounds;
-    // Otherwise it holds the normal window's own geometry, inside the frame.
-    const QPoint frameOffset = geometry().topLeft() - pos();
-    return QRect(normal.topLeft() - frameOffset, normal.size());
+    // Otherwise it holds the normal window's own geometry, inside the frame
+    // it had then: a window manager often draws a maximised window without
+    // borders, so the frame around it now would move it on every restart.
+    const QMargins frame = FNormalFrameSeen ? FNormalFrame : WindowFrame(*this);
+    return QRect(normal.topLeft() - QPoint(frame.left(), frame.top()), normal.size());
+}
+
+void TfmMain::QueueFrameCheck()
+{
+    if (FFrameCheckQueued || !isVisible()) return;
+    FFrameCheckQueued = true;
+    QTimer::singleShot(0, this, [this] { Guard([this] { CheckNormalFrame(); }); });
+}
+
+void TfmMain::CheckNormalFrame()
+{
+    FFrameCheckQueued = false;
+    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QMargins frame = WindowFrame(*this);
+    FNormalFrame = frame;
+    FNormalFrameSeen = true;
+    // Without a window manager there is no frame, and the fit at start stands.
+    if (!FFrameFitPending || frame.isNull()) return;
+    FFrameFitPending = false;
+    const QRect area = AvailableAreaFor(frameGeometry());
+    if (area.isEmpty()) return;
+    const QRect fitted = FitBoundsToArea(QRect(pos(), size()), area, frame);
+    if (fitted.size() != size()) resize(fitted.size());
+    if (fitted.topLeft() != pos()) move(fitted.topLeft());
 }
 
 void TfmMain::FormCloseQuery(QObject *, bool &)
