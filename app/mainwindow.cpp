@@ -5,6 +5,7 @@
 #include "platform/storage.h"
 #include "ui/guard.h"
 #include "ui/services.h"
+#include "ui/window_frame.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,7 @@ TfmMain::TfmMain(TWindowServices &services, QWidget *parent) : QMainWindow(paren
 TfmMain::~TfmMain()
 {
     Guard([this] { FormDestroy(this); });
+    FFrameWatch.reset();
     Storage().SetFailureHandler({});
 }
 
@@ -45,6 +47,8 @@ void TfmMain::closeEvent(QCloseEvent *event)
 void TfmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!FFrameWatch)
+        FFrameWatch = WatchWindowFrame(*this, [this] { QueueFrameCheck(); });
     if (FIdleQueued) return;
     FIdleQueued = true;
     // The first idle pass: once the window is on screen and the event loop

@@ -50,6 +50,7 @@ class TFileDialog;
 class TParsedAccount;
 class TSourceMemo;
 class TTransactionGridModel;
+class TWindowFrameWatch;
 class TWindowServices;
 
 class TfmMain : public QMainWindow {
@@ -236,8 +237,10 @@ private:
     // when the event loop has taken in the rest of the change.
     void QueueFrameCheck();
     // While the window is shown normal: keeps its frame, and fits the window
-    // with that frame to its screen the first time the frame is known.
+    // with that frame to its screen when the frame is new.
     void CheckNormalFrame();
+    // The normal window's bounds with its frame's position and its own size.
+    QRect FramedBounds(const QMargins &frame) const;
     // Gives A, which has no row yet, its mapping row.
     void AddAccountMappingRow(TParsedAccount *A);
     // Runs a handler through the window's error guard.
@@ -255,9 +258,13 @@ private:
     QMargins FNormalFrame;
     bool FNormalFrameSeen = false;
     // The bounds read at start were fitted to the screen without a frame:
-    // fitted again once the window manager has given the window one.
+    // fitted again, at the size they were given, once the window manager
+    // has given the window one.
     bool FFrameFitPending = false;
+    QSize FFrameFitSize;
+    int FFrameFitTries = 0;
     bool FFrameCheckQueued = false;
+    std::unique_ptr<TWindowFrameWatch> FFrameWatch;
 };
 
 template <typename Control, typename Signal>
