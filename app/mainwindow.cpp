@@ -49,6 +49,7 @@ void TfmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!FFrameWatch)
         FFrameWatch = WatchWindowFrame(*this, [this] { QueueFrameCheck(); });
+    QueueFrameCheck();
     if (FIdleQueued) return;
     FIdleQueued = true;
     // The first idle pass: once the window is on screen and the event loop
