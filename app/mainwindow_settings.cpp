@@ -108,7 +108,8 @@ QRect TfmMain::FramedBounds(const QMargins &frame) const
 
 QRect TfmMain::NormalBounds() const
 {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return FramedBounds(CurrentWindowFrame(*this));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return FramedBounds(CurrentWindowFrame(*this));
     const QRect normal = normalGeometry();
     if (!normal.isValid()) return QRect(pos(), size());
     // Not shown normal since the start: the toolkit holds the bounds it was
@@ -142,7 +143,8 @@ void TfmMain::CheckNormalFrame()
     // nor the screen's, and a window the user has resized is left as it is.
     if (size() != FFrameFitSize) return;
     const QRect bounds = FramedBounds(frame);
-    const QRect area = AvailableAreaFor(bounds.marginsAdded(QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom())));
+    const QRect outer = bounds.marginsAdded(QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect area = AvailableAreaFor(outer);
     const QRect fitted = area.isEmpty() ? bounds : FitBoundsToArea(bounds, area, frame);
     // A window manager that will not place the window where it is asked to
     // is not asked for ever.
