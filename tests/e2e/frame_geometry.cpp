@@ -5,6 +5,8 @@
 // extents 0 where the window manager publishes none).
 // frame_geometry --wm exits 0 when a window manager runs on the screen.
 // Exit status 1 when there is no such window or no window manager.
+#include "x_atom.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return atom;
-}
-
 std::vector<uint32_t> Cardinals(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type)
 {
     xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 64), nullptr);
