@@ -132,7 +132,7 @@ void TfmMain::QueueFrameCheck()
 void TfmMain::CheckNormalFrame()
 {
     FFrameCheckQueued = false;
-    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (!isVisible() || ShownOtherThanNormal(*this)) return;
     const QMargins frame = CurrentWindowFrame(*this);
     FNormalFrame = frame;
     FNormalFrameSeen = true;

@@ -16,6 +16,11 @@ class QWidget;
 // The frame around a shown top-level window; none before it is shown.
 QMargins CurrentWindowFrame(const QWidget &window);
 
+// Whether a top-level window is maximised, full screen or minimised. Under
+// X11 the window manager's own state of the window is read: the toolkit may
+// take in a new frame and geometry before it hears of the new state.
+bool ShownOtherThanNormal(const QWidget &window);
+
 // Calls `changed` whenever the window manager publishes a new frame for
 // `window`, for as long as the returned watch lives; does nothing where
 // frames are not published.
