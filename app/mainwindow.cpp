@@ -5,9 +5,11 @@
 #include "platform/storage.h"
 #include "ui/guard.h"
 #include "ui/services.h"
+#include "ui/window_frame.h"
 #include "version.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -27,6 +29,7 @@ TfmMain::TfmMain(TWindowServices &services, QWidget *parent) : QMainWindow(paren
 TfmMain::~TfmMain()
 {
     Guard([this] { FormDestroy(this); });
+    FFrameWatch.reset();
     Storage().SetFailureHandler({});
 }
 
@@ -44,11 +47,32 @@ void TfmMain::closeEvent(QCloseEvent *event)
 void TfmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!FFrameWatch)
+        FFrameWatch = WatchWindowFrame(*this, [this] { QueueFrameCheck(); });
+    QueueFrameCheck();
     if (FIdleQueued) return;
     FIdleQueued = true;
     // The first idle pass: once the window is on screen and the event loop
     // has nothing else to do.
     QTimer::singleShot(0, this, [this] { Guard([this] { AppIdle(this); }); });
+}
+
+void TfmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    QueueFrameCheck();
+}
+
+void TfmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    QueueFrameCheck();
+}
+
+void TfmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) QueueFrameCheck();
 }
 
 void TfmMain::FormDestroy(QObject *)

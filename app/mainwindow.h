@@ -22,6 +22,8 @@
 #include "rules/utils.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -48,6 +50,7 @@ class TFileDialog;
 class TParsedAccount;
 class TSourceMemo;
 class TTransactionGridModel;
+class TWindowFrameWatch;
 class TWindowServices;
 
 class TfmMain : public QMainWindow {
@@ -209,6 +212,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateControls();
@@ -227,6 +233,14 @@ private:
     // The bounds a restart restores (frame position, own size): the normal
     // window's, also while it is maximised or full screen.
     QRect NormalBounds() const;
+    // Once the window's geometry or state has changed: looks at the frame
+    // when the event loop has taken in the rest of the change.
+    void QueueFrameCheck();
+    // While the window is shown normal: keeps its frame, and fits the window
+    // with that frame to its screen when the frame is new.
+    void CheckNormalFrame();
+    // The normal window's bounds with its frame's position and its own size.
+    QRect FramedBounds(const QMargins &frame) const;
     // Gives A, which has no row yet, its mapping row.
     void AddAccountMappingRow(TParsedAccount *A);
     // Runs a handler through the window's error guard.
@@ -239,6 +253,18 @@ private:
     // and the normal geometry the toolkit reported for them.
     QRect FRestoredBounds;
     QRect FRestoredNormal;
+    // The frame last seen around the window shown normal; a maximised
+    // window's frame is another (often without borders).
+    QMargins FNormalFrame;
+    bool FNormalFrameSeen = false;
+    // The bounds read at start were fitted to the screen without a frame:
+    // fitted again, at the size they were given, once the window manager
+    // has given the window one.
+    bool FFrameFitPending = false;
+    QSize FFrameFitSize;
+    int FFrameFitTries = 0;
+    bool FFrameCheckQueued = false;
+    std::unique_ptr<TWindowFrameWatch> FFrameWatch;
 };
 
 template <typename Control, typename Signal>

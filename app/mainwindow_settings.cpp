@@ -9,10 +9,12 @@
 #include "rules/date_helper.h"
 #include "ui/file_dialog.h"
 #include "ui/screen_fit.h"
+#include "ui/window_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 void ReadCheckBox(QCheckBox *box, const char *key)
@@ -88,6 +90,10 @@ void TfmMain::ReadGeometry()
             CentreAtDesignSize();
         }
     }
+    // The frame is not known before the window manager has framed the
+    // window: the window is fitted again once it is.
+    FFrameFitPending = true;
+    FFrameFitSize = size();
     if (store.ReadBoolean(QStringLiteral("Maximized"), isMaximized())) {
         FRestoredBounds = QRect(pos(), size());
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -95,17 +101,62 @@ void TfmMain::ReadGeometry()
     }
 }
 
+QRect TfmMain::FramedBounds(const QMargins &frame) const
+{
+    return QRect(geometry().topLeft() - QPoint(frame.left(), frame.top()), size());
+}
+
 QRect TfmMain::NormalBounds() const
 {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return QRect(pos(), size());
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return FramedBounds(CurrentWindowFrame(*this));
     const QRect normal = normalGeometry();
     if (!normal.isValid()) return QRect(pos(), size());
     // Not shown normal since the start: the toolkit holds the bounds it was
     // given before the window had a frame, so they are the ones read.
     if (FRestoredBounds.isValid() && normal == FRestoredNormal) return FRestoredBounds;
-    // Otherwise it holds the normal window's own geometry, inside the frame.
-    const QPoint frameOffset = geometry().topLeft() - pos();
-    return QRect(normal.topLeft() - frameOffset, normal.size());
+    // Otherwise it holds the normal window's own geometry, inside the frame
+    // it had then: a window manager often draws a maximised window without
+    // borders, so the frame around it now would move it on every restart.
+    const QMargins frame = FNormalFrameSeen ? FNormalFrame : CurrentWindowFrame(*this);
+    return QRect(normal.topLeft() - QPoint(frame.left(), frame.top()), normal.size());
+}
+
+void TfmMain::QueueFrameCheck()
+{
+    if (FFrameCheckQueued || !isVisible()) return;
+    FFrameCheckQueued = true;
+    QTimer::singleShot(0, this, [this] { Guard([this] { CheckNormalFrame(); }); });
+}
+
+void TfmMain::CheckNormalFrame()
+{
+    FFrameCheckQueued = false;
+    if (!isVisible() || ShownOtherThanNormal(*this)) return;
+    const QMargins frame = CurrentWindowFrame(*this);
+    FNormalFrame = frame;
+    FNormalFrameSeen = true;
+    // Without a window manager there is no frame, and the fit at start stands.
+    if (!FFrameFitPending || frame.isNull()) return;
+    // Only the size given at start is fitted: on its way between maximised
+    // and normal the window passes through sizes that are neither its own
+    // nor the screen's, and a window the user has resized is left as it is.
+    if (size() != FFrameFitSize) return;
+    const QRect bounds = FramedBounds(frame);
+    const QRect outer = bounds.marginsAdded(QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect area = AvailableAreaFor(outer);
+    const QRect fitted = area.isEmpty() ? bounds : FitBoundsToArea(bounds, area, frame);
+    // A window manager that will not place the window where it is asked to
+    // is not asked for ever.
+    if (fitted == bounds || ++FFrameFitTries > 3) {
+        FFrameFitPending = false;
+        FFrameFitTries = 0;
+        return;
+    }
+    if (fitted.size() != size()) resize(FFrameFitSize = fitted.size());
+    // Moved by the difference: the toolkit's own frame position may be that
+    // of a frame the window no longer has.
+    if (fitted.topLeft() != bounds.topLeft()) move(pos() + (fitted.topLeft() - bounds.topLeft()));
 }
 
 void TfmMain::FormCloseQuery(QObject *, bool &)

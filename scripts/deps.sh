@@ -4,7 +4,7 @@
 # elsewhere it only calls apt-get when something is missing.
 set -eu
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev
-          libbenchmark-dev libxcb1-dev xvfb xauth poppler-utils fonts-liberation fonts-dejavu-core)
+          libbenchmark-dev libxcb1-dev xvfb xauth openbox xdotool poppler-utils fonts-liberation fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,6 +5,7 @@
 #include "rtl/datetime.h"
 #include "rules/date_helper.h"
 #include "site_config.h"
+#include "ui/screen_fit.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -186,6 +187,57 @@ private slots:
         if (expected.isNull()) expected = CentredAtDesignSize(w);
         if (expected.height() < 0) expected.setHeight(w.DesignWindowSize().height());
         QCOMPARE(QRect(w.pos(), w.size()), expected);
+    }
+
+    // Bounds read at start are fitted before the window has a frame; once
+    // shown, the window with its frame lies within the screen's available
+    // area, and the close stores the fitted bounds, so the next start is the
+    // same.
+    void shownWindowFitsTheScreenWithItsFrame_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("larger than the screen")
+            << QByteArray("formwidth=5000\nformheight=4000\nformleft=-20\nformtop=10\n");
+        QTest::newRow("the screen's own size")
+            << QByteArray("formwidth=-1\nformheight=-1\nformleft=0\nformtop=0\n");
+        QTest::newRow("past the bottom right corner")
+            << QByteArray("formwidth=-1\nformheight=-1\nformleft=300\nformtop=200\n");
+    }
+    void shownWindowFitsTheScreenWithItsFrame()
+    {
+        QFETCH(QByteArray, stored);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        stored.replace("formwidth=-1", "formwidth=" + QByteArray::number(area.width()));
+        stored.replace("formheight=-1", "formheight=" + QByteArray::number(area.height()));
+        WindowScope scope;
+        scope.Preset("installed=1\n" + stored);
+        FakeServices services;
+        auto w = std::make_unique<TfmMain>(services);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QMargins frame = WindowFrame(*w);
+        QVERIFY2(!frame.isNull(), "the platform gives windows no frame");
+        QTRY_VERIFY2(area.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                    .arg(w->frameGeometry().x())
+                                    .arg(w->frameGeometry().y())
+                                    .arg(w->frameGeometry().width())
+                                    .arg(w->frameGeometry().height())));
+        // Only as much smaller as the frame needs.
+        QVERIFY(w->frameGeometry().width() == area.width() || w->frameGeometry().height() == area.height());
+        const QRect shown(w->pos(), w->size());
+        CloseAndDestroy(w);
+        const QStringList written{scope.Value("formleft"), scope.Value("formtop"), scope.Value("formwidth"),
+                                  scope.Value("formheight")};
+        QCOMPARE(written, (QStringList{QString::number(shown.x()), QString::number(shown.y()),
+                                       QString::number(shown.width()), QString::number(shown.height())}));
+
+        w = std::make_unique<TfmMain>(services);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(QRect(w->pos(), w->size()), shown);
+        CloseAndDestroy(w);
     }
 
     // A maximised window stores the bounds it returns to, not the screen's:

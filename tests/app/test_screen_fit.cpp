@@ -50,6 +50,12 @@ private slots:
             << QRect(1000, 100, 500, 300) << QRect(0, 0, 1280, 900) << QMargins() << QRect(780, 100, 500, 300);
         QTest::newRow("under a top panel moves down")
             << QRect(100, 0, 500, 300) << QRect(0, 32, 1280, 868) << QMargins() << QRect(100, 32, 500, 300);
+        QTest::newRow("screen-sized bounds leave room for the title bar and borders")
+            << QRect(0, 0, 1270, 880) << QRect(0, 0, 1024, 768) << QMargins(1, 20, 1, 5) << QRect(0, 0, 1022, 743);
+        QTest::newRow("past the bottom right with a frame moves up and left")
+            << QRect(300, 200, 900, 700) << QRect(0, 0, 1024, 768) << QMargins(1, 20, 1, 5) << QRect(122, 43, 900, 700);
+        QTest::newRow("frame fits exactly and stays")
+            << QRect(0, 0, 1022, 743) << QRect(0, 0, 1024, 768) << QMargins(1, 20, 1, 5) << QRect(0, 0, 1022, 743);
         QTest::newRow("second screen to the right")
             << QRect(1300, 10, 500, 300) << QRect(1280, 0, 1920, 1080) << QMargins() << QRect(1300, 10, 500, 300);
     }

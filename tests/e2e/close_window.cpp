@@ -4,6 +4,8 @@
 // Exit status 0 when a window was asked, 1 when none has such a title.
 // With --find it only prints that window's size and title
 // ("WIDTHxHEIGHT TITLE"): close_window --find TITLE-START
+#include "x_atom.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -12,14 +14,6 @@
 #include <string>
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return atom;
-}
-
 std::string Title(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
 {
     xcb_get_property_reply_t *r =

@@ -1,0 +1,162 @@
+#include "ui/window_frame.h"
+
+#include "ui/screen_fit.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QWidget>
+#include <optional>
+
+#ifdef CORVANET_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+#ifdef CORVANET_HAVE_XCB
+xcb_connection_t *X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return atom;
+}
+
+// The names the window manager publishes a window's frame and state under,
+// looked up once: the checks run on every move of the window.
+struct TWindowManagerAtoms {
+    explicit TWindowManagerAtoms(xcb_connection_t *c)
+        : FrameExtents(Atom(c, "_NET_FRAME_EXTENTS")), State(Atom(c, "_NET_WM_STATE")),
+          OtherThanNormal{Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                          Atom(c, "_NET_WM_STATE_FULLSCREEN"), Atom(c, "_NET_WM_STATE_HIDDEN")}
+    {
+    }
+    xcb_atom_t FrameExtents;
+    xcb_atom_t State;
+    xcb_atom_t OtherThanNormal[4];
+};
+
+// The program has one X connection for its whole run.
+const TWindowManagerAtoms &Atoms(xcb_connection_t *c)
+{
+    static const TWindowManagerAtoms atoms(c);
+    return atoms;
+}
+
+// _NET_WM_STATE holds a maximised, full-screen or hidden state; nothing when
+// the window manager has not set the property.
+std::optional<bool> PublishedOtherThanNormal(const QWidget &window)
+{
+    xcb_connection_t *c = X11Connection();
+    if (!c || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const TWindowManagerAtoms &atoms = Atoms(c);
+    if (atoms.State == XCB_ATOM_NONE) return std::nullopt;
+    const auto id = xcb_window_t(window.winId());
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atoms.State, XCB_ATOM_ATOM, 0, 64), nullptr);
+    std::optional<bool> other;
+    if (r && r->type == XCB_ATOM_ATOM && r->format == 32) {
+        other = false;
+        const auto *v = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+        const int count = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < count; ++i)
+            for (const xcb_atom_t a : atoms.OtherThanNormal)
+                if (a != XCB_ATOM_NONE && v[i] == a) other = true;
+    }
+    std::free(r);
+    return other;
+}
+
+// _NET_FRAME_EXTENTS: left, right, top, bottom; nothing when the window
+// manager has not set it.
+std::optional<QMargins> PublishedFrame(const QWidget &window)
+{
+    xcb_connection_t *c = X11Connection();
+    if (!c || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const xcb_atom_t atom = Atoms(c).FrameExtents;
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    const auto id = xcb_window_t(window.winId());
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> frame;
+    if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r));
+        // A frame larger than any screen is no frame a window manager drew.
+        if (v[0] < 10000 && v[1] < 10000 && v[2] < 10000 && v[3] < 10000)
+            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(r);
+    return frame;
+}
+
+class TX11FrameWatch : public TWindowFrameWatch, public QAbstractNativeEventFilter {
+public:
+    TX11FrameWatch(xcb_window_t window, xcb_atom_t atom, std::function<void()> changed)
+        : FWindow(window), FAtom(atom), FChanged(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~TX11FrameWatch() override
+    {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
+        if (property->window == FWindow && property->atom == FAtom) FChanged();
+        return false;
+    }
+
+private:
+    xcb_window_t FWindow;
+    xcb_atom_t FAtom;
+    std::function<void()> FChanged;
+};
+#endif
+} // namespace
+
+QMargins CurrentWindowFrame(const QWidget &window)
+{
+    if (!window.isVisible()) return QMargins();
+#ifdef CORVANET_HAVE_XCB
+    if (const std::optional<QMargins> published = PublishedFrame(window)) return *published;
+#endif
+    return WindowFrame(window);
+}
+
+bool ShownOtherThanNormal(const QWidget &window)
+{
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
+#ifdef CORVANET_HAVE_XCB
+    if (const std::optional<bool> published = PublishedOtherThanNormal(window)) return *published;
+#endif
+    return false;
+}
+
+std::unique_ptr<TWindowFrameWatch> WatchWindowFrame(const QWidget &window, std::function<void()> changed)
+{
+#ifdef CORVANET_HAVE_XCB
+    if (xcb_connection_t *c = X11Connection(); c && window.testAttribute(Qt::WA_WState_Created)) {
+        const xcb_atom_t atom = Atoms(c).FrameExtents;
+        if (atom != XCB_ATOM_NONE)
+            return std::make_unique<TX11FrameWatch>(xcb_window_t(window.winId()), atom, std::move(changed));
+    }
+#endif
+    (void)window;
+    (void)changed;
+    return std::make_unique<TWindowFrameWatch>();
+}
