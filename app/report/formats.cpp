@@ -2,11 +2,10 @@
 
 #include "rtl/format_datetime.h"
 #include "rtl/format_float.h"
+#include "rtl/numbers.h"
 #include "rtl/short_date.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace report {
 
@@ -49,34 +48,10 @@ QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs)
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0"); // and no "-0"
-    // The shortest digits that give the value back ("d.dddde±x"), then
-    // written out around the decimal point: 1E23 is 1 and 23 zeros, not the
-    // double's exact 99999999999999991611392.
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    if (ec != std::errc()) return QStringLiteral("NAN"); // cannot happen with this buffer
-    const std::string_view text(buffer, size_t(end - buffer));
-    const bool negative = text.front() == '-';
-    const size_t e = text.find('e');
-    QString digits; // d1 d2 ... dn of d1.d2...dn × 10^exponent
-    for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
-        if (c != '.') digits += QLatin1Char(c);
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    const qsizetype point = exponent + 1; // digits before the decimal point
-    QString out;
-    if (negative) out += u'-';
-    if (point <= 0) {
-        out += u'0';
-        out += fs.DecimalSeparator;
-        out += QString(-point, u'0') + digits;
-    } else if (point >= digits.size()) {
-        out += digits + QString(point - digits.size(), u'0');
-    } else {
-        out += digits.left(point);
-        out += fs.DecimalSeparator;
-        out += digits.mid(point);
-    }
+    // Every digit the value needs, never an exponent.
+    QString out = QString::fromLatin1(rtl::ShortestPositional(std::fabs(value)));
+    out.replace(u'.', fs.DecimalSeparator);
+    if (value < 0) out.prepend(u'-');
     return out;
 }
 

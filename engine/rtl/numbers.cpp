@@ -86,12 +86,6 @@ double RoundHalfAway(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-namespace {
-
-// The shortest digits that read back as the value, written out in full
-// without an exponent. Past 2^53 the fixed form of to_chars has as many
-// characters either way and gives the double's exact binary expansion
-// (3E24 as 2999999999999999949668352), digits no statement wrote.
 std::string ShortestPositional(double magnitude)
 {
     char buf[32];
@@ -109,8 +103,6 @@ std::string ShortestPositional(double magnitude)
     if (size_t(point) >= digits.size()) return digits + std::string(size_t(point) - digits.size(), '0');
     return digits.substr(0, size_t(point)) + '.' + digits.substr(size_t(point));
 }
-
-} // namespace
 
 QString FormatFixed(double value, int decimals, QChar decimalSeparator)
 {

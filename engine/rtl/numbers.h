@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <string>
 
 namespace rtl {
 
@@ -21,6 +22,13 @@ double StrToFloatDef(QStringView s, double def);
 // negative zero ("-0.00" is written "0.00").
 QString FormatFixed(double value, int decimals, QChar decimalSeparator);
 QString FormatFixed(double value, int decimals);
+
+// The shortest digits that read back as a finite, non-negative value,
+// written out in full around a "." without an exponent: 1E23 is "1" and 23
+// zeros, 1e-7 "0.0000001", 0.1 + 0.2 "0.30000000000000004". Past 2^53 the
+// double's exact binary expansion would show digits nobody wrote
+// (3E24 as 2999999999999999949668352).
+std::string ShortestPositional(double magnitude);
 
 // Rounds half away from zero at the given number of decimals.
 double RoundHalfAway(double value, int decimals);
