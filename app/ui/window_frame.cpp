@@ -24,33 +24,33 @@ xcb_connection_t *X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+xcb_atom_t AtomOf(xcb_connection_t *c, xcb_intern_atom_cookie_t cookie)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return atom;
 }
 
-// The names the window manager publishes a window's frame and state under,
-// looked up once: the checks run on every move of the window.
+// The names the window manager publishes a window's frame and state under.
+// All six are asked for before the first answer is read: one round trip to
+// the server, and nothing kept between checks.
 struct TWindowManagerAtoms {
-    explicit TWindowManagerAtoms(xcb_connection_t *c)
-        : FrameExtents(Atom(c, "_NET_FRAME_EXTENTS")), State(Atom(c, "_NET_WM_STATE")),
-          OtherThanNormal{Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                          Atom(c, "_NET_WM_STATE_FULLSCREEN"), Atom(c, "_NET_WM_STATE_HIDDEN")}
-    {
-    }
-    xcb_atom_t FrameExtents;
-    xcb_atom_t State;
-    xcb_atom_t OtherThanNormal[4];
+    xcb_atom_t FrameExtents = XCB_ATOM_NONE;
+    xcb_atom_t State = XCB_ATOM_NONE;
+    xcb_atom_t OtherThanNormal[4] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
 };
 
-// The program has one X connection for its whole run.
-const TWindowManagerAtoms &Atoms(xcb_connection_t *c)
+TWindowManagerAtoms Atoms(xcb_connection_t *c)
 {
-    static const TWindowManagerAtoms atoms(c);
+    const char *const names[] = {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                 "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN"};
+    xcb_intern_atom_cookie_t cookies[6];
+    for (int i = 0; i < 6; ++i) cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
+    TWindowManagerAtoms atoms;
+    atoms.FrameExtents = AtomOf(c, cookies[0]);
+    atoms.State = AtomOf(c, cookies[1]);
+    for (int i = 0; i < 4; ++i) atoms.OtherThanNormal[i] = AtomOf(c, cookies[2 + i]);
     return atoms;
 }
 
@@ -60,7 +60,7 @@ std::optional<bool> PublishedOtherThanNormal(const QWidget &window)
 {
     xcb_connection_t *c = X11Connection();
     if (!c || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
-    const TWindowManagerAtoms &atoms = Atoms(c);
+    const TWindowManagerAtoms atoms = Atoms(c);
     if (atoms.State == XCB_ATOM_NONE) return std::nullopt;
     const auto id = xcb_window_t(window.winId());
     xcb_get_property_reply_t *r =
