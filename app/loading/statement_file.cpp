@@ -46,17 +46,6 @@ bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
     return true;
 }
 
-bool DecodeUtf16Lines(QByteArrayView bytes, QStringDecoder::Encoding encoding, TStatementLines &lines)
-{
-    // A cut last code unit is as invalid as a broken surrogate pair.
-    if (bytes.size() % 2 != 0) return false;
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return false;
-    lines = SplitText(std::move(text), bytes);
-    return true;
-}
-
 bool HasUtf16Mark(QByteArrayView bytes)
 {
     return HasPrefix(bytes, "\xFF\xFE", 2) || HasPrefix(bytes, "\xFE\xFF", 2);
@@ -77,12 +66,13 @@ bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementL
     bool ok = false;
     if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
         ok = DecodeUtf8Lines(bytes.sliced(3), lines);
-    else if (HasPrefix(bytes, "\xFF\xFE", 2))
-        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16LE, lines);
-    else if (HasPrefix(bytes, "\xFE\xFF", 2))
-        ok = DecodeUtf16Lines(bytes.sliced(2), QStringDecoder::Utf16BE, lines);
-    else if (kind == rtl::TTextKind::Utf16LE || kind == rtl::TTextKind::Utf16BE) {
-        lines = SplitText(rtl::DecodeUnmarkedUtf16(bytes, kind), bytes);
+    else if (HasUtf16Mark(bytes)) {
+        // A file cut short is read as far as it goes, as one without a mark.
+        const auto order = bytes.front() == '\xFF' ? rtl::TTextKind::Utf16LE : rtl::TTextKind::Utf16BE;
+        lines = SplitText(rtl::DecodeUtf16Text(bytes.sliced(2), order), bytes);
+        ok = true;
+    } else if (kind == rtl::TTextKind::Utf16LE || kind == rtl::TTextKind::Utf16BE) {
+        lines = SplitText(rtl::DecodeUtf16Text(bytes, kind), bytes);
         ok = true;
     } else
         ok = DecodeUtf8Lines(bytes, lines);

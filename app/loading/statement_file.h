@@ -2,19 +2,19 @@
 // Reading a statement file into lines, the way the window loads one.
 //
 // First the bytes are looked at (rtl::SniffTextKind, on a sample of the
-// start): content that is no text at all (a picture, an archive, random
-// bytes) gets no reading and gives no lines, and UTF-16 without a
-// byte-order mark is told by its pattern of zero bytes. A file with a UTF-16
-// mark is taken at its mark's word.
+// start): a file that begins like a statement is read as one whatever odd
+// bytes it carries; content that is no text at all (a picture, an archive,
+// random bytes) gets no reading and gives no lines; UTF-16 without a
+// byte-order mark is told by the statement's start or by its pattern of
+// zero bytes. A file with a UTF-16 mark is taken at its mark's word.
 //
 // Three readings, each one only when the one before leaves no lines:
 //  1. Unicode: a byte-order mark (UTF-8, UTF-16 LE or BE) decides the
 //     encoding, otherwise the pattern of UTF-16 without a mark, otherwise
-//     UTF-8. Bytes that are not valid in that encoding fail the reading: for
-//     UTF-8 (strictly) overlong forms, encoded surrogates and cut sequences;
-//     for UTF-16 with a mark a cut last code unit (a lone surrogate is kept
-//     as it stands). UTF-16 without a mark completes a cut last unit with a
-//     zero byte and never fails.
+//     UTF-8. Bytes that are not valid UTF-8 (strictly: overlong forms,
+//     encoded surrogates, cut sequences) fail the reading. UTF-16, with a
+//     mark or without, never fails: a cut last code unit is completed with a
+//     zero byte and a lone surrogate is kept as it stands.
 //  2. Only when the first failed: the file as 8-bit text, Windows-1252 by our
 //     own table (every byte is one character, so this cannot fail on content).
 //  3. Whenever there are still no lines (also for an empty file): the whole

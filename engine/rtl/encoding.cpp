@@ -29,8 +29,7 @@ bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &enc
     if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
         const bool le = b[0] == 0xFF;
         encoding = le ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
-        QStringDecoder dec(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
-        text = dec(QByteArrayView(bytes).sliced(2));
+        text = DecodeUtf16Text(QByteArrayView(bytes).sliced(2), le ? TTextKind::Utf16LE : TTextKind::Utf16BE);
         return true;
     }
     return false;
@@ -63,7 +62,7 @@ QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding)
     if (!TryDecodeWithBom(bytes, text, e)) {
         const TTextKind kind = SniffTextKind(bytes);
         if (kind == TTextKind::Utf16LE || kind == TTextKind::Utf16BE) {
-            text = DecodeUnmarkedUtf16(bytes, kind);
+            text = DecodeUtf16Text(bytes, kind);
             e = kind == TTextKind::Utf16LE ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
         } else if (TryDecodeUtf8Strict(bytes, text)) {
             e = TTextEncoding::Utf8;

@@ -1,5 +1,7 @@
 #include "rtl/text_kind.h"
 
+#include "rtl/statement_start.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -14,6 +16,10 @@ constexpr qsizetype kSampleBytes = 64 * 1024;
 constexpr qsizetype kStrayControls = 3;
 // More than one in this many odd bytes or code units is not text.
 constexpr qsizetype kControlShare = 32;
+// With at least this many code units below U+0100, one in this many is
+// enough to tell UTF-16.
+constexpr qsizetype kUtf16Evidence = 32;
+constexpr qsizetype kUtf16LowShare = 8;
 
 // NUL and the C0 controls that text does not use, and DEL.
 constexpr std::array<bool, 256> ControlTable()
@@ -58,13 +64,19 @@ bool MostlyControls(qsizetype controls, qsizetype total)
     return controls > kStrayControls && controls * kControlShare > total;
 }
 
-// Units with a zero high byte make up a third or more, and units whose low
-// byte alone is zero are at most a quarter as many. Such units are rare in
-// text (the commonest are U+4E00 in Chinese and U+AC00 in Korean), while
-// in a binary file zero bytes fall on both sides alike.
+// Characters below U+0100 (NUL aside) make up a third of the code units or
+// more, or an eighth when there are enough of them to tell (a statement whose
+// payees and memos are Chinese or Korean keeps its ASCII tags, dates and
+// amounts in a quarter of its characters or less); and units whose low byte
+// alone is zero are at most a quarter as many. Such units are rare in text
+// (the commonest are U+4E00 in Chinese and U+AC00 in Korean), while in a
+// binary file zero bytes fall on both sides alike. NUL units are no
+// evidence either way: a run of them is zero on both sides.
 bool LooksUtf16(qsizetype zeroHigh, qsizetype zeroLowOnly, qsizetype units)
 {
-    return zeroHigh >= 2 && zeroHigh * 3 >= units && zeroLowOnly * 4 <= zeroHigh;
+    const bool share = (zeroHigh >= 2 && zeroHigh * 3 >= units)
+                       || (zeroHigh >= kUtf16Evidence && zeroHigh * kUtf16LowShare >= units);
+    return share && zeroLowOnly * 4 <= zeroHigh;
 }
 } // namespace
 
@@ -77,11 +89,17 @@ TTextKind SniffTextKind(QByteArrayView bytes)
     // One NUL of a final run may be the high byte of a UTF-16LE character.
     end = std::min(bytes.size(), end + 1);
 
+    // A statement is text whatever odd bytes it carries further on.
+    if (const auto kind = StatementStartKind(bytes.first(std::min(end, kSampleBytes)))) return *kind;
+
     const SampleCounts c = Count(b, std::min(end, kSampleBytes));
-    const bool le = LooksUtf16(c.leZeroHigh, c.beZeroHigh - c.nulUnits, c.units);
-    const bool be = LooksUtf16(c.beZeroHigh, c.leZeroHigh - c.nulUnits, c.units);
+    const qsizetype leZeroHigh = c.leZeroHigh - c.nulUnits, beZeroHigh = c.beZeroHigh - c.nulUnits;
+    // At most one byte order looks like UTF-16: each asks the other to have
+    // a quarter of its evidence at most.
+    const bool le = LooksUtf16(leZeroHigh, beZeroHigh, c.units);
+    const bool be = LooksUtf16(beZeroHigh, leZeroHigh, c.units);
     if (le || be) {
-        const bool littleEndian = le && (!be || c.leZeroHigh >= c.beZeroHigh);
+        const bool littleEndian = le;
         const qsizetype controls = (littleEndian ? c.leControls : c.beControls);
         if (MostlyControls(controls, c.units)) return TTextKind::NotText;
         return littleEndian ? TTextKind::Utf16LE : TTextKind::Utf16BE;
@@ -89,7 +107,7 @@ TTextKind SniffTextKind(QByteArrayView bytes)
     return MostlyControls(c.controlBytes, c.bytes) ? TTextKind::NotText : TTextKind::Text;
 }
 
-QString DecodeUnmarkedUtf16(QByteArrayView bytes, TTextKind kind)
+QString DecodeUtf16Text(QByteArrayView bytes, TTextKind kind)
 {
     QStringDecoder decoder(kind == TTextKind::Utf16BE ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
                            QStringDecoder::Flag::Stateless);

@@ -1,11 +1,19 @@
 #pragma once
 // What kind of text a buffer without a byte-order mark holds, told from a
 // sample of its start (the first 64 KiB), so telling costs the same for any
-// size of file:
+// size of file, in this order:
+//  - a statement: the sample begins the way a statement does (the OFX header
+//    or element, or a QIF header line: see statement_start.h), read as 8-bit
+//    text or as UTF-16 without a mark. That is text in the form it begins
+//    in, whatever odd bytes follow: a run of end-of-file marks (0x1A), a
+//    block of NULs, escapes or other control bytes in a value, junk after
+//    the last record. Those words anywhere but at the start count for
+//    nothing, so a picture or an archive that holds them stays no text;
 //  - UTF-16 without a mark, little- or big-endian: at least a third of the
-//    code units have a zero high byte (statements are mostly ASCII: tags,
-//    codes, dates, amounts) and far fewer (a quarter as many at most) have
-//    a zero low byte only;
+//    code units are characters below U+0100 other than NUL, or an eighth
+//    when they are 32 or more (statements carry ASCII tags, codes, dates and
+//    amounts even where their payees and memos are Chinese), and far fewer
+//    (a quarter as many at most) have a zero low byte only;
 //  - not text at all (a picture, an archive, random bytes, a program): more
 //    than one in 32 of its bytes (or, for UTF-16, of its code units) are NUL
 //    or control characters other than tab, line feed, vertical tab, form feed
@@ -16,7 +24,9 @@
 // A run of NUL bytes at the very end (a file written into zeroed space) is
 // padding, not content, and is left out of the count.
 //
-// Not supported: UTF-32 (taken as not text), and text in other 16-bit forms.
+// Not supported: UTF-32 (taken as not text), text in other 16-bit forms, and
+// a statement with many odd bytes that does not begin like one (no header,
+// or a preamble before it): that is taken as not text.
 #include <QByteArrayView>
 #include <QString>
 
@@ -28,10 +38,11 @@ enum class TTextKind { Text, Utf16LE, Utf16BE, NotText };
 // An empty buffer is Text; a buffer of NULs only is NotText.
 TTextKind SniffTextKind(QByteArrayView bytes);
 
-// UTF-16 text of bytes without a mark. A cut last code unit (an odd number of
-// bytes) is completed with a zero byte, so a file cut after the low byte of
-// an ASCII character keeps that character.
-QString DecodeUnmarkedUtf16(QByteArrayView bytes, TTextKind kind);
+// UTF-16 text (kind Utf16LE or Utf16BE) of bytes without a mark or of those
+// after one. A cut last code unit (an odd number of bytes) is completed with
+// a zero byte, so a file cut after the low byte of an ASCII character keeps
+// that character; a lone surrogate is kept as it stands.
+QString DecodeUtf16Text(QByteArrayView bytes, TTextKind kind);
 
 // NUL characters mean nothing in a statement and show as boxes: they are
 // dropped from decoded text (a file's NUL padding included). `bytes` is

@@ -57,8 +57,11 @@ private slots:
             << QByteArray("\xED\xA0\x80") << QStringList{u"\u00ED\u00A0\u20AC"_qs} << E;
         QTest::newRow("sequence cut by a line break") << QByteArray("\xE2\n\x82\xAC")
                                                       << QStringList{u"\u00E2"_qs, u"\u201A\u00AC"_qs} << E;
-        QTest::newRow("UTF-16 cut in its last unit") << QByteArray("\xFF\xFE" "a", 3)
-                                                    << QStringList{u"\u00FF\u00FEa"_qs} << E;
+        QTest::newRow("UTF-16 LE with mark cut in its last unit keeps it")
+            << QByteArray("\xFF\xFE" "a", 3) << QStringList{"a"} << U;
+        QTest::newRow("UTF-16 BE with mark cut in its last unit")
+            << Utf16(u"PCaf\u00E9 \u6771\u4EAC \U0001F600\r\nT-1"_qs, false).chopped(1)
+            << QStringList{u"PCaf\u00E9 \u6771\u4EAC \U0001F600"_qs, "T-"} << U;
         QTest::newRow("UTF-16 lone surrogate is kept") << QByteArray("\xFF\xFE\x00\xD8", 4)
                                                       << QStringList{QString(QChar(0xD800))} << U;
         QTest::newRow("old Mac line ends") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"} << U;
@@ -79,6 +82,14 @@ private slots:
                                                 << QStringList{u"PCaf\u00E9"_qs, "T-1"} << U;
         QTest::newRow("UTF-16 without mark cut in its last unit keeps it")
             << Utf16Bytes(u"^\r\nT-1"_qs, true).chopped(1) << QStringList{"^", "T-1"} << U;
+        QTest::newRow("QIF with an escape and a 0x01 in a record")
+            << QByteArray("!Type:Bank\nP\x1B" "A\x01\n^\n") << QStringList{"!Type:Bank", u"P\u001BA\u0001"_qs, "^"} << U;
+        QTest::newRow("OFX with a NUL block and end-of-file marks")
+            << QByteArray("OFXHEADER:100\n<OFX>") + QByteArray(100, '\0') + "\n</OFX>\n" + QByteArray(50, '\x1A')
+            << QStringList{"OFXHEADER:100", "<OFX>", "</OFX>", QString(50, QChar(0x1A))} << U;
+        QTest::newRow("UTF-16 BE statement without mark, with escapes")
+            << Utf16Bytes(u"!Type:Bank\r\nP\u001B\u001B\u001B\u001B\u6771\u4EAC\r\n"_qs, false)
+            << QStringList{"!Type:Bank", u"P\u001B\u001B\u001B\u001B\u6771\u4EAC"_qs} << U;
         QTest::newRow("picture is no text") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0", 29)
                                             << QStringList{} << N;
         QTest::newRow("random bytes are no text") << RandomBytes(100'000) << QStringList{} << N;

@@ -38,6 +38,16 @@ QByteArray Fixture(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The same code units in the other byte order.
+QByteArray Swapped(QByteArray bytes)
+{
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+// Control bytes far above the share that makes a buffer no text.
+QByteArray WithControls(const QByteArray &text) { return text + QByteArray("\x1B\x01\x02\x1A").repeated(100); }
+
 QByteArray Utf32LE(const QString &text)
 {
     QByteArray out;
@@ -76,6 +86,33 @@ private slots:
                                                    << rtl::TTextKind::Utf16LE;
         QTest::newRow("UTF-16BE with NUL padding") << Utf16Bytes(kQif, false) + QByteArray(1000, '\0')
                                                    << rtl::TTextKind::Utf16BE;
+        // A statement is one however many odd bytes follow its start.
+        QTest::newRow("statement with DOS end-of-file marks") << Fixture(QStringLiteral("loading/eof-marks.ofx")) << T;
+        QTest::newRow("NUL block inside a statement") << Fixture(QStringLiteral("loading/nul-block.ofx")) << T;
+        QTest::newRow("escapes in a memo") << Fixture(QStringLiteral("loading/escapes-in-memo.ofx")) << T;
+        QTest::newRow("escape and 0x01 in every QIF record")
+            << Fixture(QStringLiteral("loading/controls-in-records.qif")) << T;
+        QTest::newRow("random bytes after the last QIF record")
+            << Fixture(QStringLiteral("loading/junk-after-records.qif")) << T;
+        QTest::newRow("OFX 2 after its XML declaration")
+            << WithControls("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?OFX OFXHEADER=\"200\"?><OFX>") << T;
+        QTest::newRow("OFX element alone") << WithControls("<OFX><SIGNONMSGSRSV1>") << T;
+        QTest::newRow("QIF header after a UTF-8 mark and blank lines")
+            << WithControls("\xEF\xBB\xBF\r\n\r\n  !Account\r\nNChecking\r\n^\r\n") << T;
+        QTest::newRow("QIF header in lower case") << WithControls("!type:bank\n") << T;
+        QTest::newRow("QIF options line") << WithControls("!Option:AutoSwitch\r\n") << T;
+        QTest::newRow("QIF clear line") << WithControls("!Clear:AutoSwitch\r\n") << T;
+        QTest::newRow("UTF-16LE statement with a NUL block")
+            << Utf16Bytes(kQif, true) + QByteArray(4000, '\0') + Utf16Bytes(kQif, true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE statement with escapes")
+            << Utf16Bytes(kQif + QString(200, QChar(0x1B)) + kQif, false) << rtl::TTextKind::Utf16BE;
+        QTest::newRow("UTF-16LE, 42 Chinese characters a payee and memo")
+            << Fixture(QStringLiteral("loading/utf16le-no-bom-chinese.qif")) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("UTF-16BE, 42 Chinese characters a payee and memo")
+            << Swapped(Fixture(QStringLiteral("loading/utf16le-no-bom-chinese.qif"))) << rtl::TTextKind::Utf16BE;
+        // Told by its zero bytes alone: a quarter of the characters are ASCII.
+        QTest::newRow("UTF-16LE Chinese records without a header")
+            << Fixture(QStringLiteral("loading/utf16le-no-bom-chinese.qif")).sliced(24) << rtl::TTextKind::Utf16LE;
         QTest::newRow("only NUL bytes") << QByteArray(100, '\0') << N;
         QTest::newRow("picture") << Fixture(QStringLiteral("loading/picture-renamed.qif")) << N;
         QTest::newRow("gzip archive") << Fixture(QStringLiteral("loading/archive-renamed.qfx")) << N;
@@ -83,6 +120,15 @@ private slots:
         QTest::newRow("random bytes, short") << RandomBytes(200) << N;
         QTest::newRow("16-bit sound samples") << QuietSamples() << N;
         QTest::newRow("UTF-32LE") << Utf32LE(kQif) << N;
+        QTest::newRow("UTF-32LE with escapes") << Utf32LE(kQif + QString(200, QChar(0x1B))) << N;
+        // The words of a statement's start count only at the start.
+        QTest::newRow("QIF header inside random bytes")
+            << RandomBytes(3000) + "\r\n!Type:Bank\r\nD1/2/24\r\n^\r\n" + RandomBytes(3000, 7) << N;
+        QTest::newRow("OFX header after a picture's header")
+            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + "OFXHEADER:100\r\n" + RandomBytes(2000) << N;
+        QTest::newRow("XML declaration without OFX") << WithControls("<?xml version=\"1.0\"?>\r\n<svg>") << N;
+        QTest::newRow("QIF header in UTF-16 after a NUL")
+            << QByteArray(2, '\0') + Utf16Bytes(u"!Type:Bank\r\n"_qs, true) + RandomBytes(2000) << N;
     }
     void kinds()
     {
@@ -98,6 +144,40 @@ private slots:
         const QByteArray start = RandomBytes(64 * 1024);
         QCOMPARE(rtl::SniffTextKind(start + kQif.toLatin1().repeated(10000)), rtl::TTextKind::NotText);
         QCOMPARE(rtl::SniffTextKind(kQif.toLatin1().repeated(2000) + RandomBytes(1 << 20)), rtl::TTextKind::Text);
+    }
+
+    // Buffers that are no text, of many sizes and seeds, bare and behind the
+    // first bytes of pictures, archives and documents, and with a
+    // statement's first words inside them: none is taken for text.
+    void binaryContentIsNotText()
+    {
+        const QList<QByteArray> heads{
+            QByteArray(),
+            QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+            QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11),
+            QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "statement.qif",
+            QByteArray("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10),
+            QByteArray("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\n"),
+            QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
+        };
+        const QList<QByteArray> inside{QByteArray(), "\n!Type:Bank\n", "\r\nOFXHEADER:100\r\n", "\n<OFX>\n",
+                                       Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, true)};
+        QStringList taken;
+        for (const qsizetype size : {300, 1000, 4096, 65536, 300000})
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                const QByteArray random = RandomBytes(size, seed);
+                for (const QByteArray &head : heads)
+                    for (const QByteArray &words : inside) {
+                        QByteArray bytes = head + random;
+                        bytes.insert(bytes.size() / 2, words);
+                        const rtl::TTextKind kind = rtl::SniffTextKind(bytes);
+                        if (kind != rtl::TTextKind::NotText)
+                            taken << QStringLiteral("%1 bytes, seed %2, head %3, words %4: %5")
+                                         .arg(size).arg(seed).arg(QString::fromLatin1(head.left(4).toHex()))
+                                         .arg(QString::fromLatin1(words.toHex())).arg(int(kind));
+                    }
+            }
+        QCOMPARE(taken, QStringList());
     }
 
     void unmarkedUtf16Decodes_data()
@@ -129,6 +209,25 @@ private slots:
         QTest::newRow("NUL unit after a UTF-16 mark") << QByteArray("\xFF\xFE" "a\0\0\0b\0", 8) << u"ab"_qs;
     }
     void nulCharactersAreDropped()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(rtl::DecodeStatementBytes(bytes), text);
+    }
+
+    // A file with a UTF-16 mark cut short by one byte is still read as
+    // UTF-16, its cut last unit completed with a zero byte.
+    void cutMarkedUtf16KeepsItsReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-16LE with mark cut in its last unit")
+            << QByteArray("\xFF\xFE") + Utf16Bytes(u"Caf\u00E9 \u6771\u4EAC \U0001F600\n"_qs, true).chopped(1)
+            << u"Caf\u00E9 \u6771\u4EAC \U0001F600\n"_qs;
+        QTest::newRow("UTF-16BE with mark cut in its last unit")
+            << QByteArray("\xFE\xFF") + Utf16Bytes(u"Caf\u00E9\n"_qs, false).chopped(1) << u"Caf\u00E9"_qs;
+    }
+    void cutMarkedUtf16KeepsItsReading()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);

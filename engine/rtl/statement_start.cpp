@@ -1,0 +1,95 @@
+#include "rtl/statement_start.h"
+
+#include <array>
+#include <string_view>
+
+namespace rtl {
+
+namespace {
+
+// The sample's characters in one form, as far as they are ASCII: one byte
+// each, or two bytes each with the high byte zero.
+class AsciiView {
+public:
+    AsciiView(QByteArrayView bytes, TTextKind kind)
+        : FBytes(reinterpret_cast<const unsigned char *>(bytes.data())), FSize(bytes.size()), FKind(kind)
+    {
+    }
+
+    // The character at pos, or -1 past the end or where it is not ASCII.
+    int At(qsizetype pos) const
+    {
+        if (FKind == TTextKind::Text) return pos < FSize && FBytes[pos] < 0x80 ? FBytes[pos] : -1;
+        const qsizetype i = 2 * pos;
+        if (i + 1 >= FSize) return -1;
+        const unsigned char low = FKind == TTextKind::Utf16LE ? FBytes[i] : FBytes[i + 1];
+        const unsigned char high = FKind == TTextKind::Utf16LE ? FBytes[i + 1] : FBytes[i];
+        return high == 0 && low < 0x80 ? low : -1;
+    }
+
+    // Where the text begins: after the form's own byte-order mark, if any.
+    qsizetype Start() const
+    {
+        if (FKind == TTextKind::Text)
+            return FSize >= 3 && FBytes[0] == 0xEF && FBytes[1] == 0xBB && FBytes[2] == 0xBF ? 3 : 0;
+        const bool le = FKind == TTextKind::Utf16LE;
+        return FSize >= 2 && FBytes[0] == (le ? 0xFF : 0xFE) && FBytes[1] == (le ? 0xFE : 0xFF) ? 1 : 0;
+    }
+
+private:
+    const unsigned char *FBytes;
+    qsizetype FSize;
+    TTextKind FKind;
+};
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+qsizetype SkipBlanks(const AsciiView &text, qsizetype pos)
+{
+    while (IsBlank(text.At(pos))) ++pos;
+    return pos;
+}
+
+int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
+// word in upper case.
+bool StartsWith(const AsciiView &text, qsizetype pos, std::string_view word)
+{
+    for (const char c : word)
+        if (AsciiUpper(text.At(pos++)) != c) return false;
+    return true;
+}
+
+constexpr std::array<std::string_view, 2> kOfxElements{"<?OFX", "<OFX>"};
+constexpr std::array<std::string_view, 5> kHeaders{"OFXHEADER:", "!TYPE:", "!ACCOUNT", "!OPTION:", "!CLEAR:"};
+// An XML declaration ("<?xml version=... encoding=... standalone=...?>")
+// is far shorter than this.
+constexpr qsizetype kDeclarationLength = 256;
+
+bool StartsWithAny(const AsciiView &text, qsizetype pos, const auto &words)
+{
+    for (const std::string_view word : words)
+        if (StartsWith(text, pos, word)) return true;
+    return false;
+}
+
+bool BeginsAsStatement(const AsciiView &text)
+{
+    const qsizetype pos = SkipBlanks(text, text.Start());
+    if (StartsWithAny(text, pos, kHeaders) || StartsWithAny(text, pos, kOfxElements)) return true;
+    if (!StartsWith(text, pos, "<?XML")) return false;
+    for (qsizetype i = pos + 5; i < pos + kDeclarationLength && text.At(i) >= 0; ++i)
+        if (text.At(i) == '?' && text.At(i + 1) == '>') return StartsWithAny(text, SkipBlanks(text, i + 2), kOfxElements);
+    return false;
+}
+
+} // namespace
+
+std::optional<TTextKind> StatementStartKind(QByteArrayView sample)
+{
+    for (const TTextKind kind : {TTextKind::Text, TTextKind::Utf16LE, TTextKind::Utf16BE})
+        if (BeginsAsStatement(AsciiView(sample, kind))) return kind;
+    return std::nullopt;
+}
+
+} // namespace rtl
