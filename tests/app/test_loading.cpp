@@ -197,6 +197,61 @@ private slots:
         QCOMPARE(w.Services.Messages, QStringList());
     }
 
+    // Statements with odd bytes in them, as old programs and damaged copies
+    // leave them: every record is listed, as from the clean statement, and
+    // nothing is reported.
+    void statementWithOddBytesIsRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("payees");
+        QTest::addColumn<QStringList>("amounts");
+        const QStringList bank{"Smith & Co", "Landlord", "ACME PAYROLL"};
+        const QStringList bankAmounts{"-12.50", "-200.00", "1500.00"};
+        const QStringList five{"Corner Bakery", "Employer Inc", "Landlord", "City Water", "Savings transfer"};
+        QTest::newRow("DOS end-of-file marks after the statement") << "eof-marks.ofx" << bank << bankAmounts;
+        QTest::newRow("NUL block after a transaction") << "nul-block.ofx" << bank << bankAmounts;
+        QTest::newRow("escape bytes in a memo") << "escapes-in-memo.ofx" << QStringList{"Corner Bakery"}
+                                                << QStringList{"-12.50"};
+        // The escape leads each payee and stays in it; the 0x01 ends it and
+        // goes with the trimming.
+        QStringList escaped;
+        for (const QString &payee : five) escaped << QChar(0x1B) + payee;
+        QTest::newRow("escape and 0x01 in every QIF record")
+            << "controls-in-records.qif" << escaped << QStringList{"-12.50", "2450.00", "-1200.00", "-58.20", "-300.00"};
+        QTest::newRow("random bytes after the last QIF record")
+            << "junk-after-records.qif" << five.first(2) << QStringList{"-12.50", "2450.00"};
+        QTest::newRow("UTF-16 with mark, cut in its last byte")
+            << "utf16le-bom-cut.qif" << QStringList{u"Caf\u00E9 \u6771\u4EAC \U0001F600"_qs} << QStringList{"-7.25"};
+    }
+    void statementWithOddBytesIsRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, payees);
+        QFETCH(QStringList, amounts);
+        WindowUnderTest w;
+        w.Browse({Loading(file)});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(Column(w, QStringLiteral("Payee")), payees);
+        QCOMPARE(Column(w, QStringLiteral("Amount")), amounts);
+        QCOMPARE(w.Window->meSource->Lines(), ReadStatementLines(Loading(file)));
+        QVERIFY(w.Window->meSource->Lines().size() > 3);
+    }
+
+    // UTF-16 without a mark whose payees and memos are Chinese, 42
+    // characters each: all 29 records, in their own script.
+    void utf16WithoutMarkInChinese()
+    {
+        WindowUnderTest w;
+        w.Browse({Loading(QStringLiteral("utf16le-no-bom-chinese.qif"))});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(w.Rows(), 29);
+        const QString payee = w.Cell(0, QStringLiteral("Payee"));
+        QCOMPARE(payee.size(), 42);
+        QCOMPARE(payee.front().script(), QChar::Script_Han);
+        QCOMPARE(w.Cell(28, QStringLiteral("Amount")), QStringLiteral("-29.28"));
+        QCOMPARE(w.Window->meSource->Lines().first(), QStringLiteral("!Type:Bank"));
+    }
+
     // Random content under a statement's name (a large download gone wrong,
     // an encrypted file): no rows, no junk on the Source tab, one message,
     // and the statement chosen with it stays loaded.
