@@ -124,9 +124,9 @@ QString QIFDateText(const QString &value)
 {
     QString text = value;
     text.remove(u' ');
-    TNumericDate d;
     if (IsEightDigits(text) && ConversionCutsYearFirst(text) && !QIFDateIsYearFirst(text))
         return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
+    TNumericDate d;
     if (!ScanNumericDate(text, d)) return text;
     if (d.Third.size() == 3 && d.First.size() <= 2 && d.Second.size() <= 2)
         return d.First.toString() + u'/' + d.Second.toString() + u'/' + QString::number(1900 + d.Third.toInt());
