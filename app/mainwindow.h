@@ -227,6 +227,9 @@ private:
     void Bind(Control *control, Signal signal, void (TfmMain::*handler)(QObject *));
     void EstablishVisibleSet();
     void ReadOptions();
+    // Where the open dialog starts: at the file chosen last, while its folder
+    // is there; else in the Downloads folder, with no name proposed.
+    void PresetOpenDialog();
     void ReadGeometry();
     void WriteOptions();
     void CentreAtDesignSize();
@@ -248,6 +251,12 @@ private:
 
     TWindowServices &FServices;
     TTransactionGridModel *FGridModel = nullptr;
+    // What the close stores as "loadpath" and "savepath": the full name of
+    // the file last chosen in the open dialog and last written through Save,
+    // as read at creation until the user chooses another. A dialog's own
+    // FileName is no stand-in: until a choice it holds a bare name.
+    QString FLoadPath;
+    QString FSavePath;
     bool FIdleQueued = false;
     // A window that starts maximised: the bounds read for its normal state,
     // and the normal geometry the toolkit reported for them.

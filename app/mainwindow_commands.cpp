@@ -80,8 +80,9 @@ void TfmMain::btSaveClick(QObject *)
         SaveDialog1->FileName = proposed;
         return;
     }
-    // The dialog keeps the name written.
+    // The dialog keeps the name written, and so does the next start.
     SaveDialog1->FileName = *fileName;
+    FSavePath = *fileName;
     SaveTransactions(*fileName);
 }
 

@@ -22,9 +22,11 @@ constexpr qsizetype kMostNamesShown = 15;
 
 void TfmMain::btBrowseClick(QObject *)
 {
+    PresetOpenDialog();
     if (!FServices.Execute(*OpenDialog1)) return;
     ClearListView();
     const QStringList files = OpenDialog1->Files;
+    if (!files.isEmpty()) FLoadPath = files.first();
     QStringList empty;
     for (const QString &file : files) {
         edFileName->setText(file);

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -39,16 +40,11 @@ void TfmMain::ReadOptions()
 {
     TStorage &store = Storage();
 
-    const QString loadPath = store.ReadString(QStringLiteral("loadpath"), QString());
-    if (loadPath.isEmpty()) {
-        OpenDialog1->InitialDir = GetDownloadsFolder();
-    } else {
-        OpenDialog1->InitialDir = ExtractFilePath(loadPath);
-        OpenDialog1->FileName = ExtractFileName(loadPath);
-    }
-    const QString savePath = store.ReadString(QStringLiteral("savepath"), QString());
-    SaveDialog1->InitialDir = ExtractFilePath(savePath);
-    SaveDialog1->FileName = ExtractFileName(savePath);
+    FLoadPath = store.ReadString(QStringLiteral("loadpath"), QString());
+    PresetOpenDialog();
+    FSavePath = store.ReadString(QStringLiteral("savepath"), QString());
+    SaveDialog1->InitialDir = ExtractFilePath(FSavePath);
+    SaveDialog1->FileName = ExtractFileName(FSavePath);
 
     cbQIFDateFormat->setCurrentIndex(QifDateFormatIndex(store.ReadString(QStringLiteral("qifdateformat"), QString())));
 
@@ -65,6 +61,23 @@ void TfmMain::ReadOptions()
         rbOtherCountry->setChecked(true);
     else
         rbUS->setChecked(true);
+}
+
+void TfmMain::PresetOpenDialog()
+{
+    // A folder that is gone (an unplugged drive, a name stored without its
+    // folder by an older version) would leave the dialog in whatever folder
+    // the process runs in, offering a name that is not there. The stored
+    // name itself is kept: the drive may come back.
+    const QString folder = ExtractFilePath(FLoadPath);
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isAbsolute() && folderInfo.isDir()) {
+        OpenDialog1->InitialDir = folder;
+        OpenDialog1->FileName = ExtractFileName(FLoadPath);
+    } else {
+        OpenDialog1->InitialDir = GetDownloadsFolder();
+        OpenDialog1->FileName.clear();
+    }
 }
 
 void TfmMain::ReadGeometry()
@@ -167,8 +180,8 @@ void TfmMain::FormCloseQuery(QObject *, bool &)
 void TfmMain::WriteOptions()
 {
     TStorage &store = Storage();
-    store.WriteString(QStringLiteral("loadpath"), OpenDialog1->FileName);
-    store.WriteString(QStringLiteral("savepath"), SaveDialog1->FileName);
+    store.WriteString(QStringLiteral("loadpath"), FLoadPath);
+    store.WriteString(QStringLiteral("savepath"), FSavePath);
     store.WriteString(QStringLiteral("qifdateformat"), QString::number(cbQIFDateFormat->currentIndex()));
     // A maximised window stores the bounds it returns to, so that it opens
     // maximised and comes back to its own size, not to the screen's.

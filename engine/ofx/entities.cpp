@@ -1,5 +1,7 @@
 #include "ofx/ofx_parser.h"
 
+#include "rtl/safe_text.h"
+
 namespace {
 
 char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
@@ -63,7 +65,12 @@ qsizetype AppendReference(QStringView rest, QString &r)
         char32_t code = 0;
         const qsizetype n = ReadCharacterReference(rest.mid(1), code);
         if (n == 0) return 0;
-        if (QChar::requiresSurrogates(code)) {
+        // A control would break the line the text is shown on (a line feed
+        // hides the rest of a grid cell) or show as a box; the writers blank
+        // controls in the same way.
+        if (rtl::IsControlChar(code)) {
+            r.append(u' ');
+        } else if (QChar::requiresSurrogates(code)) {
             r.append(QChar(QChar::highSurrogate(code)));
             r.append(QChar(QChar::lowSurrogate(code)));
         } else {

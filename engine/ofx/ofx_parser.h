@@ -59,7 +59,9 @@ public:
 // Replaces every "&amp;", "&lt;", "&gt;", "&quot;" and "&apos;", in any
 // letter case, by the character it names, and every character reference,
 // decimal ("&#39;") or hex ("&#x27;", "&#X27;"), by its character (two UTF-16
-// units past U+FFFF), in one pass: "&amp;lt;" and "&#38;lt;" give "&lt;".
+// units past U+FFFF), in one pass: "&amp;lt;" and "&#38;lt;" give "&lt;". A
+// reference to a control character (tab and line feed among them, DEL, and
+// U+0080..U+009F) gives a blank, so the text stays on one line.
 // Anything else stays exactly as written: other names ("&nbsp;"), a
 // reference without its ";", and one to no character a text can hold (0, a
 // surrogate, past U+10FFFF).

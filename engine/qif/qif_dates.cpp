@@ -83,17 +83,40 @@ private:
 
 } // namespace
 
+namespace {
+
+bool IsEightDigits(QStringView text) { return text.size() == 8 && DigitRun(text, 0) == 8; }
+
+// Date conversion cuts eight digits whose first four exceed 1900 as a year,
+// a month and a day, whatever order it is given.
+bool ConversionCutsYearFirst(QStringView text) { return text.left(4).toInt() > 1900; }
+
+// Whether a "D" text is year first by its own form, and if so its date read
+// year first (0 when it is no date). Eight digits count only when they make
+// a date that way: "31122024" is the 31st of December, never the year 3112.
+bool ReadYearFirst(QStringView text, rtl::TDateTime &date)
+{
+    date = 0;
+    const qsizetype digits = DigitRun(text, 0);
+    if (digits == 4 && text.size() > 4) {
+        TDateHelper::ConvertDateInFormat(text.toString(), date, kYearFirst, 0);
+        return true;
+    }
+    if (!IsEightDigits(text) || !ConversionCutsYearFirst(text)) return false;
+    return TDateHelper::ConvertDateInFormat(text.toString(), date, kYearFirst, 0);
+}
+
+} // namespace
+
 bool QIFDateIsYearFirst(QStringView text)
 {
-    const qsizetype digits = DigitRun(text, 0);
-    if (digits == 4) return text.size() > 4;
-    // As date conversion splits it: "20240115" is 2024/01/15, "01022020" 01/02/2020.
-    return digits == 8 && text.size() == 8 && text.left(4).toInt() > 1900;
+    rtl::TDateTime date;
+    return ReadYearFirst(text, date);
 }
 
 bool ConvertQIFDate(const QString &text, rtl::TDateTime &date, const QString &aDateFormat)
 {
-    if (QIFDateIsYearFirst(text)) return TDateHelper::ConvertDateInFormat(text, date, kYearFirst, 0);
+    if (ReadYearFirst(text, date)) return date != 0;
     return TDateHelper::ConvertDate(text, date, aDateFormat, 0);
 }
 
@@ -101,6 +124,8 @@ QString QIFDateText(const QString &value)
 {
     QString text = value;
     text.remove(u' ');
+    if (IsEightDigits(text) && ConversionCutsYearFirst(text) && !QIFDateIsYearFirst(text))
+        return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
     TNumericDate d;
     if (!ScanNumericDate(text, d)) return text;
     if (d.Third.size() == 3 && d.First.size() <= 2 && d.Second.size() <= 2)
@@ -143,9 +168,8 @@ TQIFDates QIFDatesOf(const QStringList &lines, const QString &aDateFormat)
         for (const qsizetype line : dateLines) {
             const QString text = textOf(line);
             rtl::TDateTime date = 0;
-            if (QIFDateIsYearFirst(text)) {
+            if (ReadYearFirst(text, date)) {
                 // Read by its own form; it has no say in the order of the others.
-                TDateHelper::ConvertDateInFormat(text, date, kYearFirst, 0);
             } else if (!TDateHelper::ConvertDateInFormat(text, date, orders.at(k), 0) && readByAnother(text, k)) {
                 readsAll = false;
                 break;

@@ -8,20 +8,26 @@
 #include <vector>
 
 // The value of a "D" line as date conversion gets it: without blanks, with
-// two quirks of exporters mended. Digits joined by apostrophes alone
+// three quirks of exporters mended. Digits joined by apostrophes alone
 // ("2024'01'02") are joined by "/" instead. A three-digit year after the day
 // and month is a count of years since 1900, as some exporters write it
 // ("03/25/099" is 1999, "1/2/124" 2024); it is written out in full, and text
-// such an exporter runs on after the year is dropped. Any other text is only
-// stripped of its blanks.
+// such an exporter runs on after the year is dropped. Eight digits that make
+// no date year first are a day and a month (in either order) and a year
+// ("31122024" becomes "31/12/2024"), where date conversion would take any
+// first four digits above 1900 for a year. Any other text is only stripped
+// of its blanks.
 QString QIFDateText(const QString &value);
 
 // Whether a "D" text, as QIFDateText gives it, writes its year first by its
 // own form: a first run of exactly four digits with more after it
-// ("2024-01-15", "2024/1/5", "2024Jan15"), or eight digits alone whose first
-// four are a year after 1900 ("20240115"). Nobody writes the day or month
-// with four digits, so such a date is read year first whatever order the
-// file's other dates are in, and it tells nothing about that order.
+// ("2024-01-15", "2024/1/5", "2024Jan15"), or eight digits alone that read
+// as a valid date year first ("20240115": a year the program accepts, above
+// 1900, a month 1 to 12 and a day of that month; not "31122024" nor
+// "20241301"). Nobody writes the day or month with four digits, so such a
+// date is read year first whatever order the file's other dates are in, and
+// it tells nothing about that order. Any other eight digits are an ordinary
+// date and take part in choosing the file's order.
 bool QIFDateIsYearFirst(QStringView text);
 
 // Converts a "D" text as QIFDateText gives it: a year-first one (above) year

@@ -2,18 +2,14 @@
 
 namespace rtl {
 
-namespace {
-bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
-} // namespace
-
 QString BlankControls(const QString &s)
 {
     qsizetype i = 0;
-    while (i < s.size() && !IsControl(s[i].unicode())) ++i;
+    while (i < s.size() && !IsControlChar(s[i].unicode())) ++i;
     if (i == s.size()) return s;
     QString r = s;
     for (; i < r.size(); ++i)
-        if (IsControl(r[i].unicode())) r[i] = u' ';
+        if (IsControlChar(r[i].unicode())) r[i] = u' ';
     return r;
 }
 

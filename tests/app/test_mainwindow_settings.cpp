@@ -304,57 +304,119 @@ private slots:
         CloseAndDestroy(w);
     }
 
-    // Where the dialogs start and what the close stores as their file names.
-    void dialogPaths_data()
+    // Sessions of the program: the stored "loadpath" and "savepath" before,
+    // what the user does with the dialogs, the stored values after, and
+    // where the open dialog starts (folder|proposed name) at this start and
+    // at the next. "@" is a folder holding in/ and out/ (out/exists.pdf in
+    // it); "<downloads>" is the Downloads folder; "<absent>" is no key.
+    void dialogSessions_data()
     {
-        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("loadBefore");
+        QTest::addColumn<QString>("saveBefore");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("openFolder");
-        QTest::addColumn<QString>("loadpath");
-        QTest::addColumn<QString>("savepath");
-        QTest::newRow("cancelled open keeps only the file name")
-            << QByteArray("loadpath=/data/in/stmt.qfx\n") << "cancel" << "/data/in/" << "stmt.qfx" << "";
-        QTest::newRow("bare file name starts in the default folder")
-            << QByteArray("loadpath=stmt.qfx\n") << "cancel" << "" << "stmt.qfx" << "";
-        QTest::newRow("confirmed open stores the first file")
-            << QByteArray("loadpath=/data/in/stmt.qfx\n") << "open" << "/data/in/" << "/picked/a.qfx" << "";
-        QTest::newRow("cancelled save stores the proposed name")
-            << QByteArray("savepath=/out/old.PDF\n") << "cancel-save" << "downloads" << "" << "statement.PDF";
+        QTest::addColumn<QString>("openAt");
+        QTest::addColumn<QString>("loadAfter");
+        QTest::addColumn<QString>("saveAfter");
+        QTest::addColumn<QString>("nextOpenAt");
+        QTest::newRow("cancelled open keeps the stored file whole")
+            << "@/in/stmt.qfx" << "@/out/old.PDF" << "cancel" << "@/in/|stmt.qfx" << "@/in/stmt.qfx"
+            << "@/out/old.PDF" << "@/in/|stmt.qfx";
+        QTest::newRow("first start: Downloads, and still empty after a cancel")
+            << "<absent>" << "<absent>" << "cancel" << "<downloads>|" << "" << "" << "<downloads>|";
+        QTest::newRow("empty stored name starts in Downloads")
+            << "" << "" << "cancel" << "<downloads>|" << "" << "" << "<downloads>|";
+        QTest::newRow("confirmed open stores the first chosen file")
+            << "@/in/stmt.qfx" << "" << "open" << "@/in/|stmt.qfx" << "@/out/a.qfx" << "" << "@/out/|a.qfx";
+        QTest::newRow("open, then a cancelled open, keeps the choice")
+            << "<absent>" << "" << "open, cancel" << "<downloads>|" << "@/out/a.qfx" << "" << "@/out/|a.qfx";
+        QTest::newRow("folder gone: Downloads, the stored name kept")
+            << "@/gone/stmt.qfx" << "" << "cancel" << "<downloads>|" << "@/gone/stmt.qfx" << ""
+            << "<downloads>|";
+        QTest::newRow("bare name of an older version: Downloads, name kept")
+            << "stmt.qfx" << "old.PDF" << "cancel" << "<downloads>|" << "stmt.qfx" << "old.PDF" << "<downloads>|";
+        QTest::newRow("relative folder: Downloads, name kept")
+            << "in/stmt.qfx" << "" << "cancel" << "<downloads>|" << "in/stmt.qfx" << "" << "<downloads>|";
+        QTest::newRow("cancelled save keeps the stored save name")
+            << "@/in/stmt.qfx" << "@/out/old.PDF" << "cancel save" << "@/in/|stmt.qfx" << "@/in/stmt.qfx"
+            << "@/out/old.PDF" << "@/in/|stmt.qfx";
+        QTest::newRow("cancelled save with nothing stored stays empty")
+            << "" << "<absent>" << "cancel save" << "<downloads>|" << "" << "" << "<downloads>|";
         QTest::newRow("confirmed save stores the full name")
-            << QByteArray() << "save" << "downloads" << "" << "/out/chosen.PDF";
+            << "" << "@/out/old.PDF" << "save" << "<downloads>|" << "" << "@/out/chosen.PDF" << "<downloads>|";
+        QTest::newRow("completed name stored as written")
+            << "" << "" << "save chosen" << "<downloads>|" << "" << "@/out/chosen.pdf" << "<downloads>|";
+        QTest::newRow("declined replace keeps the stored save name")
+            << "" << "@/out/old.PDF" << "decline replace" << "<downloads>|" << "" << "@/out/old.PDF"
+            << "<downloads>|";
     }
-    void dialogPaths()
+    void dialogSessions()
     {
-        QFETCH(QByteArray, stored);
+        QFETCH(QString, loadBefore);
+        QFETCH(QString, saveBefore);
         QFETCH(QString, action);
-        QFETCH(QString, openFolder);
-        QFETCH(QString, loadpath);
-        QFETCH(QString, savepath);
+        QFETCH(QString, openAt);
+        QFETCH(QString, loadAfter);
+        QFETCH(QString, saveAfter);
+        QFETCH(QString, nextOpenAt);
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkpath("in") && QDir(files.path()).mkpath("out"));
+        QFile exists(files.filePath("out/exists.pdf"));
+        QVERIFY(exists.open(QIODevice::WriteOnly) && exists.write("kept") == 4);
+        exists.close();
+        const auto real = [&](QString text) {
+            return text.replace("<downloads>", GetDownloadsFolder()).replace("@", files.path());
+        };
+        const auto startsAt = [](const TfmMain &w) { return w.OpenDialog1->InitialDir + u'|' + w.OpenDialog1->FileName; };
+
         WindowScope scope;
-        scope.Preset("installed=1\n" + stored);
+        QByteArray stored = "installed=1\n";
+        if (loadBefore != "<absent>") stored += "loadpath=" + real(loadBefore).toUtf8() + '\n';
+        if (saveBefore != "<absent>") stored += "savepath=" + real(saveBefore).toUtf8() + '\n';
+        scope.Preset(stored);
         FakeServices services;
+        services.ReplaceAnswer = false;
+        QString proposed;
         services.Answer = [&](TFileDialog &d) {
-            if (action == "open" && d.Kind == TFileDialog::TKind::Open) {
-                d.Files = {"/picked/a.qfx", "/picked/b.qfx"};
-                d.FileName = d.Files.first();
+            if (d.Kind == TFileDialog::TKind::Save) {
+                proposed = d.InitialDir + u'|' + d.FileName;
+                if (action == "cancel save") return false;
+                d.FileName = files.filePath(action == "save"           ? "out/chosen.PDF"
+                                            : action == "save chosen" ? "out/chosen"
+                                                                      : "out/exists.");
                 return true;
             }
-            if (action == "save" && d.Kind == TFileDialog::TKind::Save) {
-                d.FileName = "/out/chosen.PDF";
-                return true;
-            }
-            return false;
+            if (!action.startsWith("open")) return false;
+            d.Files = {files.filePath("out/a.qfx"), files.filePath("in/b.qfx")};
+            d.FileName = d.Files.first();
+            return true;
         };
         auto w = std::make_unique<TfmMain>(services);
-        QCOMPARE(w->OpenDialog1->InitialDir, openFolder == "downloads" ? GetDownloadsFolder() : openFolder);
+        QCOMPARE(startsAt(*w), real(openAt));
         w->AppIdle(w.get());
-        if (action.contains("save")) {
-            w->edFileName->setText("/in/statement.qfx");
+        if (action == "open, cancel") {
+            action = "cancel";
+            w->btBrowse->click();
+            QCOMPARE(startsAt(*w), real("@/out/|a.qfx"));
+        }
+        if (action.contains("save") || action.contains("replace")) {
+            w->edFileName->setText(files.filePath("in/statement.qfx"));
             w->btSaveClick(w->btSave);
+            // Save proposes the loaded file's name, whatever was stored.
+            QCOMPARE(proposed, real("@/in/|statement.PDF"));
         }
         CloseAndDestroy(w);
-        QCOMPARE(scope.Value("loadpath"), loadpath);
-        QCOMPARE(scope.Value("savepath"), savepath);
+        QCOMPARE(scope.Value("loadpath"), real(loadAfter));
+        QCOMPARE(scope.Value("savepath"), real(saveAfter));
+
+        // The next start, cancelled too, changes nothing.
+        action = "cancel";
+        w = std::make_unique<TfmMain>(services);
+        QCOMPARE(startsAt(*w), real(nextOpenAt));
+        w->AppIdle(w.get());
+        CloseAndDestroy(w);
+        QCOMPARE(scope.Value("loadpath"), real(loadAfter));
+        QCOMPARE(scope.Value("savepath"), real(saveAfter));
+        QCOMPARE(QFile(files.filePath("out/exists.pdf")).size(), qint64(4));
     }
 
     void savePathPresetsTheSaveDialog()

@@ -5,8 +5,8 @@
 # it), and checks the program is still running. With a window closer it then
 # checks the main window's title and size, cancels the open dialog and closes
 # the window, as a user would, and checks
-# that the program ends cleanly and its close wrote the settings; without
-# one it stops the program.
+# that the program ends cleanly and its close wrote the settings, the stored
+# load and save names as they were; without one it stops the program.
 # Usage: window_screenshot.sh PROGRAM GRABBER OUTPUT.png [CLOSER]
 set -eu
 exe=$1 grab=$2 out=$3 closer=${4:-}
@@ -14,6 +14,11 @@ exe=$1 grab=$2 out=$3 closer=${4:-}
 # Under the sanitizers the X and font libraries' own allocations at exit are
 # not ours to judge; memory errors still end the program.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# The names chosen in an earlier run; the dialog starts at the load name.
+mkdir -p "$HOME/statements" "$HOME/reports"
+printf '!Type:Bank\n' > "$HOME/statements/last.qif"
+printf 'loadpath=%s\nsavepath=%s\n' "$HOME/statements/last.qif" "$HOME/reports/last.PDF" >> "$settings"
 
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
@@ -53,6 +58,9 @@ if [ -n "$closer" ]; then
     grep -q "^$key=" "$settings" || { echo "the close did not write $key"; cat "$settings"; exit 1; }
   done
   grep -q '^installed=45292$' "$settings" || { echo "the first-start marker changed"; exit 1; }
+  # A cancelled open dialog and a session without Save change neither name.
+  grep -qxF "loadpath=$HOME/statements/last.qif" "$settings" || { echo "loadpath changed"; cat "$settings"; exit 1; }
+  grep -qxF "savepath=$HOME/reports/last.PDF" "$settings" || { echo "savepath changed"; cat "$settings"; exit 1; }
   echo "closed cleanly; settings written:"
   cat "$settings"
 fi

@@ -484,9 +484,10 @@ private slots:
     {
         // Names, memos, security names and tickers decode character
         // references and the XML entities; what is no reference to a
-        // character stays as written, and so does a CDATA section.
+        // character stays as written, and so does a CDATA section. A
+        // reference to a control character gives a blank.
         const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/character_references.ofx"));
-        QCOMPARE(c.Result, 5);
+        QCOMPARE(c.Result, 6);
         QCOMPARE(c.Item(0)->Payee(), u"O'Brien's Pub"_qs);
         QCOMPARE(c.Item(0)->Memo(), u"\"Happy hour\" & snacks"_qs);
         QCOMPARE(c.Item(1)->Payee(), u"Caf\u00E9 Ren\u00E9e & Co"_qs);
@@ -495,8 +496,10 @@ private slots:
         QCOMPARE(c.Item(2)->Memo(), u"Ref &#39 no semicolon, &#0; &#xD800; &#x110000; kept"_qs);
         QCOMPARE(c.Item(3)->Payee(), u"Escaped &#38;lt; once"_qs);
         QCOMPARE(c.Item(3)->Memo(), u"As written: O&#39;Brien &amp; Co"_qs);
-        QCOMPARE(c.Item(4)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
-        QCOMPARE(c.Item(4)->Ticker(), u"M&T"_qs);
+        QCOMPARE(c.Item(4)->Payee(), u"Line1 Line2"_qs);
+        QCOMPARE(c.Item(4)->Memo(), u"Bell tab del next line end"_qs);
+        QCOMPARE(c.Item(5)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
+        QCOMPARE(c.Item(5)->Ticker(), u"M&T"_qs);
     }
 
     void amountRules_data()

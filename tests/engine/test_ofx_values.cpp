@@ -86,6 +86,20 @@ private slots:
         QTest::newRow("reference past U+10FFFF stays") << "&#x110000;&#1114112;" << "&#x110000;&#1114112;";
         QTest::newRow("reference far past U+10FFFF stays")
             << "&#99999999999999999999999;&#xFFFFFFFFFFFFFFFF1;" << "&#99999999999999999999999;&#xFFFFFFFFFFFFFFFF1;";
+        QTest::newRow("reference to a line feed gives a blank") << "Line1&#10;Line2" << "Line1 Line2";
+        QTest::newRow("reference to a bell gives a blank") << "A&#7;B" << "A B";
+        QTest::newRow("references to tab and carriage return give blanks") << "a&#9;b&#x9;c&#xD;d&#X0a;e"
+                                                                            << "a b c d e";
+        QTest::newRow("reference to the first control past 0") << "a&#1;b&#x01;" << "a b ";
+        QTest::newRow("reference to the last C0 control") << "a&#31;b&#x1F;" << "a b ";
+        QTest::newRow("reference to a space is a space") << "a&#32;b" << "a b";
+        QTest::newRow("reference to DEL gives a blank") << "a&#127;b&#x7f;" << "a b ";
+        QTest::newRow("reference to a tilde, just before DEL") << "a&#126;" << "a~";
+        QTest::newRow("references to C1 controls give blanks") << "a&#128;b&#x85;c&#159;d" << "a b c d";
+        QTest::newRow("reference just past the C1 controls is a character") << "a&#160;b&#xA0;"
+                                                                             << u"a\u00A0b\u00A0"_qs;
+        QTest::newRow("control reference with leading zeros") << "a&#0010;b&#x0000A;" << "a b ";
+        QTest::newRow("escaped control reference decodes once") << "&amp;#10;" << "&#10;";
         QTest::newRow("good reference after a bad one") << "&#0;&#39;&#xD800;&amp;" << "&#0;'&#xD800;&";
         QTest::newRow("bare ampersand stays") << "R&D" << "R&D";
         QTest::newRow("empty") << "" << "";

@@ -89,6 +89,26 @@ private slots:
             << QStringList{"D2024-01-15", "D01/03/95", "D01/17/95"} << "d/m/y" << "2024-01-15 1995-01-03 1995-01-17";
         QTest::newRow("eight digits without a year first are no year-first date")
             << QStringList{"D01022020", "D13/01/2024"} << "m/d/y" << "2020-02-01 2024-01-13";
+        QTest::newRow("eight digits day first with a day past 19 decide the order")
+            << QStringList{"D31122024", "D05122024"} << "m/d/y" << "2024-12-31 2024-12-05";
+        QTest::newRow("eight digits day first under a day-first choice")
+            << QStringList{"D31122024", "D05122024"} << "d/m/y" << "2024-12-31 2024-12-05";
+        QTest::newRow("eight digits month first with a day past 12 decide the order")
+            << QStringList{"D12312024", "D05122024"} << "d/m/y" << "2024-12-31 2024-05-12";
+        QTest::newRow("eight digits day first beside a year-first date")
+            << QStringList{"D20240115", "D25122024", "D05122024"} << "m/d/y" << "2024-01-15 2024-12-25 2024-12-05";
+        QTest::newRow("eight digits day first beside eight digits year first")
+            << QStringList{"D20241205", "D05122024", "D19122024"} << "m/d/y" << "2024-12-05 2024-12-05 2024-12-19";
+        QTest::newRow("eight digits of 29 February day first")
+            << QStringList{"D29022024"} << "m/d/y" << "2024-02-29";
+        QTest::newRow("eight digits of 29 February year first in a leap year")
+            << QStringList{"D20240229", "D03/04/2024"} << "d/m/y" << "2024-02-29 2024-04-03";
+        QTest::newRow("eight digits with month 13 year first are no date in any order")
+            << QStringList{"D20241301", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
+        QTest::newRow("eight digits of 29 February year first outside a leap year are no date")
+            << QStringList{"D20230229", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
+        QTest::newRow("eight digits of 30 February year first are no date")
+            << QStringList{"D20240230", "D03/04/2024"} << "d/m/y" << "none 2024-04-03";
         QTest::newRow("a year-first date with month 13 has no date")
             << QStringList{"D2024/13/01", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
         QTest::newRow("a two-digit year in the refused window has no date")
@@ -170,6 +190,12 @@ private slots:
         QTest::newRow("four-digit year untouched") << "03/25/1999" << "03/25/1999";
         QTest::newRow("text after a four-digit year untouched") << "03/25/1999Shop" << "03/25/1999Shop";
         QTest::newRow("year-first with a three-digit day untouched") << "2024/01/123" << "2024/01/123";
+        QTest::newRow("eight digits day first cut before the year") << "31122024" << "31/12/2024";
+        QTest::newRow("eight digits day first with blanks") << "3112 2024" << "31/12/2024";
+        QTest::newRow("eight digits of no date year first cut before the year") << "20241301" << "20/24/1301";
+        QTest::newRow("eight digits year first untouched") << "20240115" << "20240115";
+        QTest::newRow("eight digits month first left to date conversion") << "12312024" << "12312024";
+        QTest::newRow("nine digits untouched") << "311220241" << "311220241";
         QTest::newRow("unreadable text untouched") << "soon" << "soon";
     }
     void dateTexts()
@@ -192,6 +218,17 @@ private slots:
         QTest::newRow("eight digits, a year after 1900 first") << "20240115" << true;
         QTest::newRow("eight digits, day and month first") << "01022020" << false;
         QTest::newRow("eight digits, year 1900 first") << "19000115" << false;
+        QTest::newRow("eight digits, year 1901 first, a year the program refuses") << "19011231" << false;
+        QTest::newRow("eight digits, year 1902 first") << "19020101" << true;
+        QTest::newRow("eight digits, year 9999 first") << "99991231" << true;
+        QTest::newRow("eight digits, day and month first with a day past 19") << "31122024" << false;
+        QTest::newRow("eight digits, month and day first") << "12312024" << false;
+        QTest::newRow("eight digits, year first with month 13") << "20241301" << false;
+        QTest::newRow("eight digits, year first with month 0") << "20240015" << false;
+        QTest::newRow("eight digits, year first with day 0") << "20240100" << false;
+        QTest::newRow("eight digits, year first with day 31 in a 30-day month") << "20240431" << false;
+        QTest::newRow("eight digits, 29 February of a leap year") << "20240229" << true;
+        QTest::newRow("eight digits, 29 February of another year") << "20230229" << false;
         QTest::newRow("year last") << "01/15/2024" << false;
         QTest::newRow("two-digit first part") << "24/01/15" << false;
         QTest::newRow("five-digit first part") << "20240/1/15" << false;
