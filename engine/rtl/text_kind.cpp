@@ -1,6 +1,6 @@
 #include "rtl/text_kind.h"
 
-#include "rtl/statement_start.h"
+#include "rtl/statement_markers.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -89,8 +89,8 @@ TTextKind SniffTextKind(QByteArrayView bytes)
     // One NUL of a final run may be the high byte of a UTF-16LE character.
     end = std::min(bytes.size(), end + 1);
 
-    // A statement is text whatever odd bytes it carries further on.
-    if (const auto kind = StatementStartKind(bytes.first(std::min(end, kSampleBytes)))) return *kind;
+    // A statement is text whatever odd bytes it carries.
+    if (const auto kind = StatementMarkersKind(bytes.first(std::min(end, kSampleBytes)))) return *kind;
 
     const SampleCounts c = Count(b, std::min(end, kSampleBytes));
     const qsizetype leZeroHigh = c.leZeroHigh - c.nulUnits, beZeroHigh = c.beZeroHigh - c.nulUnits;

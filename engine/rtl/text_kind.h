@@ -2,13 +2,12 @@
 // What kind of text a buffer without a byte-order mark holds, told from a
 // sample of its start (the first 64 KiB), so telling costs the same for any
 // size of file, in this order:
-//  - a statement: the sample begins the way a statement does (the OFX header
-//    or element, or a QIF header line: see statement_start.h), read as 8-bit
-//    text or as UTF-16 without a mark. That is text in the form it begins
-//    in, whatever odd bytes follow: a run of end-of-file marks (0x1A), a
-//    block of NULs, escapes or other control bytes in a value, junk after
-//    the last record. Those words anywhere but at the start count for
-//    nothing, so a picture or an archive that holds them stays no text;
+//  - a statement: the sample holds a statement's own markers (the OFX header
+//    or element, or a QIF header line: see statement_markers.h), read as
+//    8-bit text or as UTF-16 without a mark. That is text in the form the
+//    markers are in, whatever odd bytes it carries: a run of end-of-file
+//    marks (0x1A), a block of NULs, escapes or other control bytes in a
+//    value, junk before the header or after the last record;
 //  - UTF-16 without a mark, little- or big-endian: at least a third of the
 //    code units are characters below U+0100 other than NUL, or an eighth
 //    when they are 32 or more (statements carry ASCII tags, codes, dates and
@@ -25,8 +24,8 @@
 // padding, not content, and is left out of the count.
 //
 // Not supported: UTF-32 (taken as not text), text in other 16-bit forms, and
-// a statement with many odd bytes that does not begin like one (no header,
-// or a preamble before it): that is taken as not text.
+// a statement with many odd bytes and no marker (a QIF without any header
+// line): that is taken as not text.
 #include <QByteArrayView>
 #include <QString>
 

@@ -121,14 +121,21 @@ private slots:
         QTest::newRow("16-bit sound samples") << QuietSamples() << N;
         QTest::newRow("UTF-32LE") << Utf32LE(kQif) << N;
         QTest::newRow("UTF-32LE with escapes") << Utf32LE(kQif + QString(200, QChar(0x1B))) << N;
-        // The words of a statement's start count only at the start.
-        QTest::newRow("QIF header inside random bytes")
-            << RandomBytes(3000) + "\r\n!Type:Bank\r\nD1/2/24\r\n^\r\n" + RandomBytes(3000, 7) << N;
-        QTest::newRow("OFX header after a picture's header")
+        // A preamble of odd bytes before the header: the markers still count.
+        QTest::newRow("QIF header line after random bytes")
+            << RandomBytes(3000) + "\r\n!Type:Bank\r\nD1/2/24\r\n^\r\n" + RandomBytes(3000, 7) << T;
+        QTest::newRow("OFX after a web server's header lines and a run of escapes")
+            << "HTTP/1.1 200 OK\r\nContent-Type: application/x-ofx\r\n" + QByteArray(100, '\x1B')
+                   + "\r\nOFXHEADER:100\r\nDATA:OFXSGML\r\n<OFX>" << T;
+        QTest::newRow("OFX element after random bytes") << RandomBytes(2000) + "<ofx><SIGNONMSGSRSV1>" << T;
+        QTest::newRow("QIF header line in UTF-16 after a NUL")
+            << QByteArray(2, '\0') + Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, true) + RandomBytes(2000) << rtl::TTextKind::Utf16LE;
+        // Header words count only where a header line starts.
+        QTest::newRow("QIF header words inside a line of random bytes")
+            << RandomBytes(3000) + "x!Type:Bank" + RandomBytes(3000, 7) << N;
+        QTest::newRow("OFX header words right after a picture's header")
             << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + "OFXHEADER:100\r\n" + RandomBytes(2000) << N;
         QTest::newRow("XML declaration without OFX") << WithControls("<?xml version=\"1.0\"?>\r\n<svg>") << N;
-        QTest::newRow("QIF header in UTF-16 after a NUL")
-            << QByteArray(2, '\0') + Utf16Bytes(u"!Type:Bank\r\n"_qs, true) + RandomBytes(2000) << N;
     }
     void kinds()
     {
@@ -148,7 +155,7 @@ private slots:
 
     // Buffers that are no text, of many sizes and seeds, bare and behind the
     // first bytes of pictures, archives and documents, and with a
-    // statement's first words inside them: none is taken for text.
+    // statement's header words inside a line: none is taken for text.
     void binaryContentIsNotText()
     {
         const QList<QByteArray> heads{
@@ -160,8 +167,8 @@ private slots:
             QByteArray("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\n"),
             QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
         };
-        const QList<QByteArray> inside{QByteArray(), "\n!Type:Bank\n", "\r\nOFXHEADER:100\r\n", "\n<OFX>\n",
-                                       Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, true)};
+        const QList<QByteArray> inside{QByteArray(), "x!Type:Bank\n", "=OFXHEADER:100\r\n", "<OFX\n",
+                                       Utf16Bytes(u"x!Type:Bank\r\n"_qs, true)};
         QStringList taken;
         for (const qsizetype size : {300, 1000, 4096, 65536, 300000})
             for (unsigned seed = 1; seed <= 40; ++seed) {

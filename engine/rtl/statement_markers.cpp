@@ -1,4 +1,4 @@
-#include "rtl/statement_start.h"
+#include "rtl/statement_markers.h"
 
 #include <array>
 #include <string_view>
@@ -26,6 +26,9 @@ public:
         const unsigned char high = FKind == TTextKind::Utf16LE ? FBytes[i + 1] : FBytes[i];
         return high == 0 && low < 0x80 ? low : -1;
     }
+
+    // How many characters the sample holds in this form.
+    qsizetype Length() const { return FKind == TTextKind::Text ? FSize : FSize / 2; }
 
     // Where the text begins: after the form's own byte-order mark, if any.
     qsizetype Start() const
@@ -83,12 +86,33 @@ bool BeginsAsStatement(const AsciiView &text)
     return false;
 }
 
+bool IsLineBreak(int c) { return c == '\n' || c == '\r'; }
+
+// A header line further on (after a preamble such as a mail's or a web
+// server's header lines, or a first record without a header), or an OFX
+// element anywhere.
+bool HoldsStatementMarker(const AsciiView &text)
+{
+    bool lineStart = true;
+    for (qsizetype pos = text.Start(); pos < text.Length(); ++pos) {
+        const int c = text.At(pos);
+        if (c == '<' && StartsWithAny(text, pos, kOfxElements)) return true;
+        if (lineStart && (c == '!' || c == 'O' || c == 'o') && StartsWithAny(text, pos, kHeaders)) return true;
+        if (IsLineBreak(c)) lineStart = true;
+        else if (c != ' ' && c != '\t') lineStart = false;
+    }
+    return false;
+}
+
 } // namespace
 
-std::optional<TTextKind> StatementStartKind(QByteArrayView sample)
+std::optional<TTextKind> StatementMarkersKind(QByteArrayView sample)
 {
-    for (const TTextKind kind : {TTextKind::Text, TTextKind::Utf16LE, TTextKind::Utf16BE})
+    constexpr std::array kForms{TTextKind::Text, TTextKind::Utf16LE, TTextKind::Utf16BE};
+    for (const TTextKind kind : kForms)
         if (BeginsAsStatement(AsciiView(sample, kind))) return kind;
+    for (const TTextKind kind : kForms)
+        if (HoldsStatementMarker(AsciiView(sample, kind))) return kind;
     return std::nullopt;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Whether a sample of a file's bytes holds a statement's own markers, read
+// as 8-bit text (UTF-8, Windows-1252, ...) or as UTF-16 without a mark in
+// either byte order, in any letter case:
+//  - at its start, after a byte-order mark of its own form and blank space
+//    (spaces, tabs, line breaks): "OFXHEADER:" (the header of OFX 1),
+//    "<?OFX" or "<OFX>"; or an XML declaration "<?xml ...?>" followed, after
+//    blank space, by one of the last two (OFX 2); or a QIF header line
+//    "!Type:", "!Account", "!Option:" or "!Clear:";
+//  - further on: one of those header words at the start of a line (after
+//    blanks), as behind a preamble of a mail's or a web server's header
+//    lines, or "<?OFX" or "<OFX>" anywhere.
+// The start is looked at first, so a statement is read in the form it
+// begins in. Pictures, archives and random bytes hold none of these words
+// (a compressed statement's words are compressed too); an archive that
+// stores a statement uncompressed counts as one.
+#include "rtl/text_kind.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+namespace rtl {
+
+// The form in which the sample holds a statement's markers (Text for 8-bit,
+// Utf16LE, Utf16BE), or nothing.
+std::optional<TTextKind> StatementMarkersKind(QByteArrayView sample);
+
+} // namespace rtl
