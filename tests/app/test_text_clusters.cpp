@@ -3,8 +3,8 @@
 // row never starts inside what Qt draws as one.
 #include "source/text_advances.h"
 #include "source/text_clusters.h"
+#include "mixed_text.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBoundaryFinder>
 
@@ -32,20 +32,6 @@ QList<qsizetype> QtEnds(const QString &text)
     return ends;
 }
 
-// Text mixing what shifts Qt's boundaries: blanks, signs and marks after
-// letters of scripts with rules of their own (Devanagari, Thai) or without
-// (Latin, Han).
-QString MixedText(QRandomGenerator &rng, int length)
-{
-    static const QString pieces = u"aD一二करกห \t\u00A0\u3000+.7्ั่ि"_qs;
-    QString text;
-    for (int i = 0; i < length; ++i) {
-        const quint32 pick = rng.bounded(pieces.size() + 4);
-        if (pick < quint32(pieces.size())) text += pieces.at(pick);
-        else text += QChar(char16_t(0x300 + rng.bounded(0x70))); // a combining mark
-    }
-    return text;
-}
 } // namespace
 
 class TestTextClusters : public QObject {
@@ -106,7 +92,7 @@ private slots:
     {
         QRandomGenerator rng(20241);
         for (int i = 0; i < 3000; ++i) {
-            const QString text = MixedText(rng, int(rng.bounded(1, 40)));
+            const QString text = i % 2 ? mixed_text::Words(rng) : mixed_text::Characters(rng, int(rng.bounded(1, 40)));
             QCOMPARE(OurEnds(text), QtEnds(text));
         }
     }
