@@ -255,13 +255,18 @@ void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, doub
     while (start < n) {
         // The paragraph's indentation stays with its first word (a line of
         // blanks would show nothing); no other line starts with a blank.
+        // `content` is after the blanks that may go, `words` where the first
+        // word begins (after blanks that carry marks too).
         qsizetype content = start;
-        while (content < n && IsBlank(paragraph.at(content))) ++content;
+        while (content < n && IsBlank(paragraph.at(content)) && clusters.IsStart(content + 1)) ++content;
         if (content == n) { // a paragraph of blanks only, too wide
             AddLine(out, QString());
             return;
         }
-        while (next < breaks.size() && breaks[next] <= content) ++next;
+        qsizetype words = content;
+        while (words < n && IsBlank(paragraph.at(words))) words = clusters.Next(words);
+        if (words == n) words = content; // blanks with marks only
+        while (next < breaks.size() && breaks[next] <= words) ++next;
         const auto lineTo = [&](qsizetype end) { return WithoutTrailingBlanks(QStringView(paragraph).sliced(start, end - start)); };
         const std::ptrdiff_t last = LastFitting(std::ptrdiff_t(next), std::ptrdiff_t(breaks.size()),
                                                 [&](std::ptrdiff_t b) { return e.Fits(lineTo(breaks[size_t(b)]), width); });
@@ -292,16 +297,17 @@ void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, doub
             });
             const std::ptrdiff_t kept = std::max<std::ptrdiff_t>(0, fit);
             const qsizetype fitting = endOf(kept);
-            if (fitting <= content) {
-                // An indentation that leaves no room for a character goes,
-                // as the blanks at a break do.
+            if (fitting <= words && content > start) {
+                // An indentation that leaves no room for a character of the
+                // word goes, as the blanks at a break do (not a blank that
+                // carries a mark).
                 start = content;
                 continue;
             }
             end = fitting;
             for (std::ptrdiff_t g = kept; g >= 0; --g) {
                 const qsizetype blank = g > 0 ? ends[size_t(g - 1)] : start; // the character ending at ends[g]
-                if (blank > content && paragraph.at(blank) == u' ' &&
+                if (blank > words && paragraph.at(blank) == u' ' &&
                     (ends[size_t(g)] == runEnd || paragraph.at(ends[size_t(g)]) != u' ')) {
                     end = ends[size_t(g)];
                     break;

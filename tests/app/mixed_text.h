@@ -7,6 +7,7 @@
 // Han), and runs far longer than a line.
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 #include <iterator>
 
 namespace mixed_text {
@@ -54,6 +55,14 @@ inline QString Words(QRandomGenerator &rng)
             if (rng.bounded(6) == 0) text.insert(i, Mark(rng));
     }
     return text;
+}
+
+// The text's characters as code points, for a message.
+inline QString Codes(const QString &text)
+{
+    QStringList codes;
+    for (const char32_t c : text.toUcs4()) codes << QString::number(c, 16).toUpper().rightJustified(4, u'0');
+    return codes.join(u' ');
 }
 
 } // namespace mixed_text

@@ -62,8 +62,8 @@ bool OneCharacter(const QString &line)
 // What is wrong with the lines of a wrapped paragraph (empty: nothing). Read
 // in order they give back the text but for blanks at the breaks; each starts
 // where Qt's boundaries over the whole text start a character (so never with
-// a mark torn from its blank), shows something, and fits unless it is a
-// single character.
+// a mark torn from its blank), shows something (unless the text is blanks
+// only), and fits unless it is a single character.
 QString FaultOfLines(const QString &text, const QStringList &lines, TTextMeasurer &measurer, int font, double width)
 {
     const QList<qsizetype> starts = LineStarts(text, lines);
@@ -73,20 +73,13 @@ QString FaultOfLines(const QString &text, const QStringList &lines, TTextMeasure
         const QString where = QStringLiteral("line %1 \"%2\": ").arg(i).arg(lines[i]);
         graphemes.setPosition(starts[i]);
         if (!graphemes.isAtBoundary()) return where + QStringLiteral("starts inside a character");
-        if (std::all_of(lines[i].begin(), lines[i].end(), IsBlank)) return where + QStringLiteral("shows nothing");
+        if (std::all_of(lines[i].begin(), lines[i].end(), IsBlank) && !std::all_of(text.begin(), text.end(), IsBlank))
+            return where + QStringLiteral("shows nothing");
         const qsizetype next = graphemes.toNextBoundary();
         if (measurer.Width(lines[i], font) > width && next < starts[i] + lines[i].size())
             return where + QStringLiteral("is too wide");
     }
     return QString();
-}
-
-// The line's characters as code points, for a message.
-QString Codes(const QString &text)
-{
-    QStringList codes;
-    for (const char32_t c : text.toUcs4()) codes << QString::number(c, 16).toUpper().rightJustified(4, u'0');
-    return codes.join(u' ');
 }
 
 // Texts as banks write payees and memos: upper-case words, store numbers,
@@ -231,6 +224,8 @@ private slots:
             << u"\u3000\u3000ABCDEFGH"_qs << u"\u3000\u3000ABCD"_qs << QStringList{u"\u3000\u3000ABCD"_qs, "EFGH"};
         QTest::newRow("a blank and a no-break space before a word wider than the cell")
             << u" \u00A0ABCDEFGH"_qs << u" \u00A0ABCD"_qs << QStringList{u" \u00A0ABCD"_qs, "EFGH"};
+        QTest::newRow("an indentation ending in an ideographic space with a mark")
+            << u"\u3000\u0363ABCDEFGH"_qs << u"\u3000\u0363ABCD"_qs << QStringList{u"\u3000\u0363ABCD"_qs, "EFGH"};
         QTest::newRow("an indentation that leaves no room for a character goes")
             << "      ABCD" << "    " << QStringList{"A", "B", "C", "D"};
         QTest::newRow("a word after a no-break space at a break")
@@ -309,7 +304,7 @@ private slots:
             const QStringList lines = fitted.Lines.split(u'\n');
             QCOMPARE(lines.size(), fitted.LineCount);
             const QString fault = FaultOfLines(text, lines, measurer, font, width);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the text ") + Codes(text) +
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the text ") + mixed_text::Codes(text) +
                                                  QStringLiteral("\n  wrapped as\n") + fitted.Lines));
         }
     }

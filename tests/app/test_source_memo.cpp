@@ -96,14 +96,6 @@ qsizetype IndentEnd(const QString &line)
 }
 
 
-// The line's characters as code points, for a message.
-QString Codes(const QString &line)
-{
-    QStringList codes;
-    for (const char32_t c : line.toUcs4()) codes << QString::number(c, 16).toUpper().rightJustified(4, u'0');
-    return codes.join(u' ');
-}
-
 // What breaks the rules of the rows of a wrapped line (empty: nothing).
 // Blanks at a break hang at the end of the row they follow, with the marks
 // they carry: no row holds only blanks (but the indentation of a line's
@@ -360,7 +352,7 @@ private slots:
             const QString line = i % 3 ? mixed_text::Words(rng) : mixed_text::Characters(rng, int(rng.bounded(1, 80)));
             qsizetype rowCount = 0;
             const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the line ") + Codes(line)));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the line ") + mixed_text::Codes(line)));
         }
     }
 
