@@ -3,8 +3,11 @@
 // themselves, and other texts are drawn smaller and then cut with "…".
 #include "report/measure.h"
 #include "mixed_text.h"
+#include "read_capture.h"
 #include "report_fixture.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 #include <QtTest>
@@ -66,6 +69,7 @@ bool OneCharacter(const QString &line)
 // only), and fits unless it is a single character.
 QString FaultOfLines(const QString &text, const QStringList &lines, TTextMeasurer &measurer, int font, double width)
 {
+    if (text.isEmpty()) return lines == QStringList{QString()} ? QString() : QStringLiteral("an empty text has lines");
     const QList<qsizetype> starts = LineStarts(text, lines);
     if (starts.isEmpty()) return QStringLiteral("the lines do not give back the text");
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -307,6 +311,31 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the text ") + mixed_text::Codes(text) +
                                                  QStringLiteral("\n  wrapped as\n") + fitted.Lines));
         }
+    }
+
+    // The payee and memo of every transaction of every statement in the
+    // corpus, in the payee cell and in one narrower than most words.
+    void corpusPayeesWrapBetweenCharacters()
+    {
+        TTextMeasurer measurer;
+        const int font = measurer.FontIndex(Arial(8.25));
+        QDirIterator files(CorpusPath(QString()), {"*.ofx", "*.qfx", "*.qif", "*.OFX", "*.QIF"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int texts = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            EngineScope engine;
+            const ReadCapture read = ReadCapture::RunFile(file, QFileInfo(file).fileName());
+            for (const auto &t : read.Delivered)
+                for (const QString &text : {t->Payee(), t->Memo()})
+                    for (const double width : {kPayeeCell, 6.0}) {
+                        const TFittedText fitted = measurer.Fit(text, font, width, TFitMode::Wrap);
+                        const QString fault = FaultOfLines(text, fitted.Lines.split(u'\n'), measurer, font, width);
+                        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in ") + file + QStringLiteral(": ") + mixed_text::Codes(text)));
+                        ++texts;
+                    }
+        }
+        QVERIFY(texts > 1000);
     }
 
     void floorSize_data()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -108,6 +109,7 @@ QString FaultOfRows(const QString &line, const TTextAdvances &advances, qreal wi
     TSourceRows rows;
     rows.Build(QStringList{QStringLiteral("first"), line}, advances, width);
     rowCount = rows.RowCount() - rows.FirstRowOf(1);
+    if (line.isEmpty()) return rowCount == 1 ? QString() : QStringLiteral("an empty line takes %1 rows").arg(rowCount);
     QString joined;
     for (qsizetype r = rows.FirstRowOf(1); r < rows.RowCount(); ++r) {
         const TSourceRows::TPlace place = rows.Locate(r);
@@ -354,6 +356,26 @@ private slots:
             const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the line ") + mixed_text::Codes(line)));
         }
+    }
+
+    // Every line of every statement in the corpus, at several widths.
+    void corpusLinesWrapBetweenClusters()
+    {
+        const TTextAdvances advances(SourceFont());
+        QDirIterator files(CorpusPath(QString()), {"*.ofx", "*.qfx", "*.qif", "*.OFX", "*.QIF"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            ++read;
+            for (const QString &line : ReadStatementLines(file))
+                for (const qreal cells : {7.0, 33.0}) {
+                    qsizetype rowCount = 0;
+                    const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in ") + file));
+                }
+        }
+        QVERIFY(read > 50);
     }
 
     void rowsOfOneLine_data()
