@@ -602,6 +602,31 @@ private slots:
 
     // A selection that ends inside a row: the selected letters are drawn over
     // the selection's colour and the row goes on in the text colour.
+    // A drag from the line's start to any point selects whole characters:
+    // the caret never stops between a blank or a sign and the mark on it.
+    void caretStopsBetweenCharacters()
+    {
+        const QString line = u"D \u094D \u0E31+\u0301.\u0301\u3000\u0301x"_qs;
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        memo.resize(400, 200);
+        memo.SetLines({line});
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QWidget *view = memo.viewport();
+        const int y = QFontMetrics(memo.font()).height() / 2;
+        QStringList selected;
+        for (int x = 4; x < 160; x += 2) {
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(2, y));
+            QTest::mouseMove(view, QPoint(x, y));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, y));
+            const QString text = memo.selectedText();
+            if (!selected.contains(text)) selected << text;
+            QVERIFY2(line.startsWith(text) && StartsCluster(line, text.size()), qPrintable(mixed_text::Codes(text)));
+        }
+        QVERIFY(selected.size() > 5);
+    }
+
     void selectedLettersStayVisible()
     {
         TSourceMemo memo;
