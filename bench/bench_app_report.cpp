@@ -1,11 +1,13 @@
 // The transaction report over large inputs: filling the dataset, preparing
 // the pages, writing the PDF, and opening the preview (which draws every page
-// once). 100,000 one-line transactions make about 2,100 pages.
+// once). 100,000 one-line transactions make about 2,100 pages. Also the
+// wrapping of payees and memos too wide for their cell, alone.
 //   bench_app_report [--benchmark_filter=...]
 #include "modules.h"
 #include "model/account.h"
 #include "model/transaction.h"
 #include "peak_memory.h"
+#include "report/measure.h"
 #include "report/preview.h"
 #include "report/report.h"
 #include "report/resource.h"
@@ -141,12 +143,39 @@ void BM_OpenPreview(benchmark::State &state)
     state.counters["paints"] = paints;
 }
 
+// Payee and memo cells that wrap (long payees, some indented, some with
+// accents and with marks on blanks), fitted to the payee cell's width.
+void BM_WrapPayees(benchmark::State &state)
+{
+    const QString kinds[] = {
+        QStringLiteral("POS PURCHASE CORNER BAKERY #1234 DOWNTOWN BRANCH CARD ENDING 5678 REF 20240105 %1"),
+        QStringLiteral("  AMAZONMKTPLACEPMTSWA1234567890REFERENCE%1 ONLINE ORDER"),
+        u"Caf\u00E9 cre\u0300me bru\u0302le\u0301e Stra\u00DFe 12 \u0301Zahlung Nr. %1 Rechnung vom Januar"_qs,
+        QStringLiteral("\tTRANSFER TO SAVINGS ACCOUNT ENDING 0042 CONFIRMATION %1 MOBILE BANKING"),
+    };
+    std::vector<QString> texts;
+    for (int i = 0; i < state.range(0); ++i)
+        texts.push_back(kinds[i % 4].arg(i) + QStringLiteral("\nMemo for transaction %1, card ending 1234").arg(i));
+    TTextMeasurer measurer;
+    TReportFont font;
+    font.Size = 8.25;
+    const int index = measurer.FontIndex(font);
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (const QString &text : texts) lines += measurer.Fit(text, index, 67.4 - 1.0, TFitMode::Wrap).LineCount;
+    }
+    state.counters["lines"] = double(lines);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_FillDataset)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareReport)->Args({10000, 0})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SaveAsPdf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WrapPayees)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPreview)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace {
 constexpr double kDpi = 1200.0;
@@ -15,12 +16,49 @@ constexpr double kPxPerMm = kDpi / 25.4;
 constexpr double kSizeStep = 0.25;
 constexpr char16_t kEllipsis = u'\u2026';
 
+// What a line may start or end with and show nothing: the blank, the tab
+// and the other spaces (no-break, ideographic, the typographic ones).
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; }
+
 QString WithoutTrailingBlanks(QStringView text)
 {
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') --end;
+    while (end > 0 && IsBlank(text.at(end - 1))) --end;
     return text.first(end).toString();
 }
+
+// Where the characters (graphemes) of a paragraph start, as Qt's boundaries
+// over the whole paragraph have them: over a piece of it Qt may answer
+// otherwise (a blank takes the script of the letters before it, and some
+// scripts have rules of their own). Qt is asked only where a character past
+// U+02FF lies on either side, and then once for the whole paragraph. A
+// surrogate pair is one character, though Qt splits some in some scripts.
+class TParagraphClusters {
+public:
+    explicit TParagraphClusters(const QString &text) : FText(text) {}
+
+    bool IsStart(qsizetype pos)
+    {
+        if (pos <= 0 || pos >= FText.size()) return true;
+        const QChar c = FText.at(pos), before = FText.at(pos - 1);
+        if (c.unicode() < 0x300 && before.unicode() < 0x300) return true;
+        if (c.isLowSurrogate() && before.isHighSurrogate()) return false;
+        if (!FFinder) FFinder.emplace(QTextBoundaryFinder::Grapheme, FText);
+        FFinder->setPosition(pos);
+        return FFinder->isAtBoundary();
+    }
+    // The start of the character after the one at pos.
+    qsizetype Next(qsizetype pos)
+    {
+        do ++pos;
+        while (!IsStart(pos));
+        return pos;
+    }
+
+private:
+    const QString &FText;
+    std::optional<QTextBoundaryFinder> FFinder;
+};
 
 // Where each character (grapheme) of the text ends.
 std::vector<qsizetype> GraphemeEnds(const QString &text)
@@ -195,20 +233,40 @@ void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, doub
         AddLine(out, paragraph);
         return;
     }
+    const qsizetype n = paragraph.size();
+    TParagraphClusters clusters(paragraph);
     // Where a line may end: after the blanks that follow a word, and so on
-    // as the text's script has it; the paragraph's end is one of them.
+    // as the text's script has it; the paragraph's end is one of them. A
+    // break inside a character (before the mark on a blank) moves to its
+    // end: the mark stays with its blank.
     std::vector<qsizetype> breaks;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
-    for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary()) breaks.push_back(b);
-    if (breaks.empty() || breaks.back() != paragraph.size()) breaks.push_back(paragraph.size());
+    for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary()) {
+        if (!clusters.IsStart(b)) b = clusters.Next(b);
+        if (breaks.empty() || b > breaks.back()) breaks.push_back(b);
+    }
+    if (breaks.empty() || breaks.back() != n) breaks.push_back(n);
 
     // Each line is the longest run from its start to a break that fits once
     // its blanks at the break are dropped: measured exactly as it is drawn,
     // so nothing needs cutting afterwards and nothing is left behind.
     qsizetype start = 0;
-    size_t next = 0; // the first break after start
-    while (start < paragraph.size()) {
-        while (next < breaks.size() && breaks[next] <= start) ++next;
+    size_t next = 0; // the first break after the line's first word begins
+    while (start < n) {
+        // The paragraph's indentation stays with its first word (a line of
+        // blanks would show nothing); no other line starts with a blank.
+        // `content` is after the blanks that may go, `words` where the first
+        // word begins (after blanks that carry marks too).
+        qsizetype content = start;
+        while (content < n && IsBlank(paragraph.at(content)) && clusters.IsStart(content + 1)) ++content;
+        if (content == n) { // a paragraph of blanks only, too wide
+            AddLine(out, QString());
+            return;
+        }
+        qsizetype words = content;
+        while (words < n && IsBlank(paragraph.at(words))) words = clusters.Next(words);
+        if (words == n) words = content; // blanks with marks only
+        while (next < breaks.size() && breaks[next] <= words) ++next;
         const auto lineTo = [&](qsizetype end) { return WithoutTrailingBlanks(QStringView(paragraph).sliced(start, end - start)); };
         const std::ptrdiff_t last = LastFitting(std::ptrdiff_t(next), std::ptrdiff_t(breaks.size()),
                                                 [&](std::ptrdiff_t b) { return e.Fits(lineTo(breaks[size_t(b)]), width); });
@@ -220,31 +278,47 @@ void TTextMeasurer::WrapParagraph(const QString &paragraph, const Entry &e, doub
             // word, or words the script's rules keep together, "861  12/31"):
             // as many of its characters as fit (at least one), ending after a
             // blank when there is one to end at, the rest on the next line.
-            // Its characters are found a piece at a time, so a run far longer
-            // than a line costs about a line's worth of work per line.
-            const qsizetype runLength = breaks[next] - start;
-            QString run;
-            std::vector<qsizetype> ends;
-            std::ptrdiff_t fit = -1;
-            for (qsizetype piece = 64;; piece *= 2) {
-                const bool whole = piece >= runLength;
-                run = paragraph.mid(start, whole ? runLength : piece);
-                ends = GraphemeEnds(run);
-                if (!whole && ends.size() > 1) ends.pop_back(); // the piece may end inside a character
-                fit = LastFitting(0, std::ptrdiff_t(ends.size()), [&](std::ptrdiff_t g) {
-                    return e.Fits(WithoutTrailingBlanks(QStringView(run).first(ends[size_t(g)])), width);
-                });
-                if (whole || fit + 1 < std::ptrdiff_t(ends.size())) break;
+            // Its characters are found as far as they are measured, so a run
+            // far longer than a line costs about a line's worth of work per
+            // line.
+            const qsizetype runEnd = breaks[next];
+            std::vector<qsizetype> ends; // of the run's characters, as far as found
+            const auto endOf = [&](std::ptrdiff_t g) -> qsizetype {
+                while (std::ptrdiff_t(ends.size()) <= g) {
+                    const qsizetype from = ends.empty() ? start : ends.back();
+                    if (from >= runEnd) return -1; // past the run
+                    ends.push_back(std::min(clusters.Next(from), runEnd));
+                }
+                return ends[size_t(g)];
+            };
+            const std::ptrdiff_t fit = LastFitting(0, runEnd - start, [&](std::ptrdiff_t g) {
+                const qsizetype to = endOf(g);
+                return to > 0 && e.Fits(lineTo(to), width);
+            });
+            const std::ptrdiff_t kept = std::max<std::ptrdiff_t>(0, fit);
+            const qsizetype fitting = endOf(kept);
+            if (fitting <= words && content > start) {
+                // An indentation that leaves no room for a character of the
+                // word goes, as the blanks at a break do (not a blank that
+                // carries a mark).
+                start = content;
+                continue;
             }
-            const qsizetype fitting = ends[size_t(std::max<std::ptrdiff_t>(0, fit))];
-            qsizetype blank = fitting;
-            while (blank > 0 && !(run.at(blank - 1) == u' ' && (blank == run.size() || run.at(blank) != u' '))) --blank;
-            end = start + (blank > 0 && !WithoutTrailingBlanks(QStringView(run).first(blank)).isEmpty() ? blank : fitting);
+            end = fitting;
+            for (std::ptrdiff_t g = kept; g >= 0; --g) {
+                const qsizetype blank = g > 0 ? ends[size_t(g - 1)] : start; // the character ending at ends[g]
+                if (blank > words && paragraph.at(blank) == u' ' &&
+                    (ends[size_t(g)] == runEnd || paragraph.at(ends[size_t(g)]) != u' ')) {
+                    end = ends[size_t(g)];
+                    break;
+                }
+            }
         }
         AddLine(out, lineTo(end));
-        // The blanks at the break belong to neither line.
+        // The blanks at the break belong to neither line; a blank that
+        // carries a mark is drawn with it.
         start = end;
-        while (start < paragraph.size() && paragraph.at(start) == u' ') ++start;
+        while (start < n && IsBlank(paragraph.at(start)) && clusters.IsStart(start + 1)) ++start;
     }
 }
 

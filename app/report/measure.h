@@ -17,7 +17,11 @@ QFont ReportQFont(const TReportFont &font);
 // What becomes of a text wider than its box.
 enum class TFitMode {
     // Broken into lines at word boundaries, anywhere inside a word wider than
-    // the box. Every character stays, in order; only the blanks at a break go.
+    // the box, never inside a character (grapheme). Every character stays, in
+    // order; only the blanks at a break go (blanks, tabs, no-break and
+    // ideographic spaces; a blank that carries a mark stays, with its mark,
+    // at the end of its line). A paragraph's indentation stays with the first
+    // piece of its first word, unless it leaves no room for a character.
     Wrap,
     // A value (number, date): drawn smaller until it fits, down to the floor
     // size; a value that does not fit even then shows the fill mark "###" in

@@ -2,11 +2,16 @@
 // values too wide are drawn smaller or marked, never shown as a part of
 // themselves, and other texts are drawn smaller and then cut with "…".
 #include "report/measure.h"
+#include "mixed_text.h"
+#include "read_capture.h"
 #include "report_fixture.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 const QChar kEllipsis(u'\u2026');
@@ -25,25 +30,60 @@ TReportFont Arial(double size, bool bold = false)
     return f;
 }
 
-// The lines read in order give back the text: each is the text's next
-// characters, and only the blanks at a break lie between two lines.
-bool Rejoins(const QString &text, const QStringList &lines)
+// What a line may start or end with and show nothing: blanks, tabs, and
+// the other spaces (no-break, ideographic).
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; }
+
+// Where each line starts in the text when the lines read in order give back
+// the text: each is the text's next characters, and only blanks lie between
+// two lines (the blanks at a break) or before the first (an indentation
+// too wide for the cell); empty when they do not.
+QList<qsizetype> LineStarts(const QString &text, const QStringList &lines)
 {
+    QList<qsizetype> starts;
     qsizetype pos = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            while (pos < text.size() && text.at(pos) == u' ') ++pos;
-        if (!QStringView(text).sliced(pos).startsWith(lines[i])) return false;
+        // An indentation that leaves no room for a character goes too.
+        if (i > 0 || !text.startsWith(lines[i]))
+            while (pos < text.size() && IsBlank(text.at(pos)) && !QStringView(text).sliced(pos).startsWith(lines[i])) ++pos;
+        if (!QStringView(text).sliced(pos).startsWith(lines[i])) return {};
+        starts << pos;
         pos += lines[i].size();
     }
-    while (pos < text.size() && text.at(pos) == u' ') ++pos;
-    return pos == text.size();
+    while (pos < text.size() && IsBlank(text.at(pos))) ++pos;
+    return pos == text.size() ? starts : QList<qsizetype>{};
 }
+
+bool Rejoins(const QString &text, const QStringList &lines) { return !LineStarts(text, lines).isEmpty(); }
 
 bool OneCharacter(const QString &line)
 {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
     return graphemes.toNextBoundary() == line.size();
+}
+
+// What is wrong with the lines of a wrapped paragraph (empty: nothing). Read
+// in order they give back the text but for blanks at the breaks; each starts
+// where Qt's boundaries over the whole text start a character (so never with
+// a mark torn from its blank), shows something (unless the text is blanks
+// only), and fits unless it is a single character.
+QString FaultOfLines(const QString &text, const QStringList &lines, TTextMeasurer &measurer, int font, double width)
+{
+    if (text.isEmpty()) return lines == QStringList{QString()} ? QString() : QStringLiteral("an empty text has lines");
+    const QList<qsizetype> starts = LineStarts(text, lines);
+    if (starts.isEmpty()) return QStringLiteral("the lines do not give back the text");
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("line %1 \"%2\": ").arg(i).arg(lines[i]);
+        graphemes.setPosition(starts[i]);
+        if (!graphemes.isAtBoundary()) return where + QStringLiteral("starts inside a character");
+        if (std::all_of(lines[i].begin(), lines[i].end(), IsBlank) && !std::all_of(text.begin(), text.end(), IsBlank))
+            return where + QStringLiteral("shows nothing");
+        const qsizetype next = graphemes.toNextBoundary();
+        if (measurer.Width(lines[i], font) > width && next < starts[i] + lines[i].size())
+            return where + QStringLiteral("is too wide");
+    }
+    return QString();
 }
 
 // Texts as banks write payees and memos: upper-case words, store numbers,
@@ -169,6 +209,133 @@ private slots:
         QVERIFY(lines.size() >= 3);
         const QStringList outside = TextsOutsideTheirCells(r);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    }
+
+    // Lines of one text in a cell as wide as a piece of it (plus a little):
+    // an indentation stays with the first piece of its word, and a blank
+    // that carries a mark ends its line with the mark.
+    void wrappedLinesOfOneText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widthOf"); // the text the cell is as wide as
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("blanks before a word wider than the cell")
+            << "  ABCDEFGH" << "  ABCD" << QStringList{"  ABCD", "EFGH"};
+        QTest::newRow("a tab before a word wider than the cell") << "\tABCDEFGH" << "\tABCD" << QStringList{"\tABCD", "EFGH"};
+        QTest::newRow("no-break spaces before a word wider than the cell")
+            << u"\u00A0\u00A0ABCDEFGH"_qs << u"\u00A0\u00A0ABCD"_qs << QStringList{u"\u00A0\u00A0ABCD"_qs, "EFGH"};
+        QTest::newRow("ideographic spaces before a word wider than the cell")
+            << u"\u3000\u3000ABCDEFGH"_qs << u"\u3000\u3000ABCD"_qs << QStringList{u"\u3000\u3000ABCD"_qs, "EFGH"};
+        QTest::newRow("a blank and a no-break space before a word wider than the cell")
+            << u" \u00A0ABCDEFGH"_qs << u" \u00A0ABCD"_qs << QStringList{u" \u00A0ABCD"_qs, "EFGH"};
+        QTest::newRow("an indentation ending in an ideographic space with a mark")
+            << u"\u3000\u0363ABCDEFGH"_qs << u"\u3000\u0363ABCD"_qs << QStringList{u"\u3000\u0363ABCD"_qs, "EFGH"};
+        QTest::newRow("an indentation that leaves no room for a character goes")
+            << "      ABCD" << "    " << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("a word after a no-break space at a break")
+            << u"ABCD \u00A0EFGH"_qs << "ABCD E" << QStringList{"ABCD", "EFGH"};
+        QTest::newRow("a mark on the blank at the break")
+            << u"PAYMENT \u0301PAID"_qs << u"PAYMENT \u0301"_qs << QStringList{u"PAYMENT \u0301"_qs, "PAID"};
+        QTest::newRow("blanks before the one with a mark at the break")
+            << u"PAYMENT  \u0301PAID"_qs << u"PAYMENT  \u0301"_qs << QStringList{u"PAYMENT  \u0301"_qs, "PAID"};
+        QTest::newRow("a mark on the blank before a word wider than the cell")
+            << u"PAYMENT \u0301RECEIVEDRECEIVED"_qs << u"PAYMENT \u0301R"_qs
+            << QStringList{u"PAYMENT \u0301"_qs, "RECEIVED", "RECEIVED"};
+        QTest::newRow("a virama on the blank at the break")
+            << u"PAYMENT \u094DPAID"_qs << u"PAYMENT \u094D"_qs << QStringList{u"PAYMENT \u094D"_qs, "PAID"};
+        QTest::newRow("a Thai vowel sign on the blank at the break")
+            << u"PAYMENT \u0E31PAID"_qs << u"PAYMENT \u0E31"_qs << QStringList{u"PAYMENT \u0E31"_qs, "PAID"};
+    }
+    void wrappedLinesOfOneText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widthOf);
+        QFETCH(QStringList, lines);
+        TTextMeasurer measurer;
+        const int font = measurer.FontIndex(Arial(8.25));
+        const double width = measurer.Width(widthOf, font) + 0.05;
+        const TFittedText fitted = measurer.Fit(text, font, width, TFitMode::Wrap);
+        QCOMPARE(fitted.Lines.split(u'\n'), lines);
+        QCOMPARE(fitted.LineCount, int(lines.size()));
+    }
+
+    // The payee from a QIF file whose "P" line indents it: in the payee
+    // cell its first line is the indentation and the word's first piece.
+    void indentedPayeeWiderThanTheCell_data()
+    {
+        QTest::addColumn<QString>("payee");
+        const QString word = QStringLiteral("AMAZONMKTPLACEPMTSWA1234567890REFERENCE0001");
+        QTest::newRow("blanks") << QStringLiteral("  ") + word;
+        QTest::newRow("a tab") << QStringLiteral("\t") + word;
+        QTest::newRow("no-break spaces") << u"\u00A0\u00A0"_qs + word;
+        QTest::newRow("ideographic spaces") << u"\u3000\u3000"_qs + word;
+    }
+    void indentedPayeeWiderThanTheCell()
+    {
+        QFETCH(QString, payee);
+        TTextMeasurer measurer;
+        const int font = measurer.FontIndex(Arial(8.25));
+        const QString text = payee + QStringLiteral("\nCARD 1234");
+        const TFittedText fitted = measurer.Fit(text, font, kPayeeCell, TFitMode::Wrap);
+        const QStringList lines = fitted.Lines.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(payee.left(3)) && lines[0].size() > 20, qPrintable(lines[0]));
+        QCOMPARE(lines[0] + lines[1], payee);
+        QCOMPARE(lines[2], QStringLiteral("CARD 1234"));
+    }
+
+    // Seeded random text mixing blanks of every kind, marks on letters,
+    // blanks and signs, scripts with clusters of their own, and words far
+    // longer than a line, at several widths.
+    void randomTextWrapsBetweenCharacters_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<double>("width");
+        QTest::newRow("a cell narrower than a word") << 3u << 6.0;
+        QTest::newRow("the category cell") << 5u << kQifCategoryCell;
+        QTest::newRow("the payee cell") << 11u << kPayeeCell;
+    }
+    void randomTextWrapsBetweenCharacters()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(double, width);
+        TTextMeasurer measurer;
+        const int font = measurer.FontIndex(Arial(8.25));
+        QRandomGenerator rng(seed);
+        for (int i = 0; i < 600; ++i) {
+            const QString text = i % 3 ? mixed_text::Words(rng) : mixed_text::Characters(rng, int(rng.bounded(1, 80)));
+            const TFittedText fitted = measurer.Fit(text, font, width, TFitMode::Wrap);
+            const QStringList lines = fitted.Lines.split(u'\n');
+            QCOMPARE(lines.size(), fitted.LineCount);
+            const QString fault = FaultOfLines(text, lines, measurer, font, width);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the text ") + mixed_text::Codes(text) +
+                                                 QStringLiteral("\n  wrapped as\n") + fitted.Lines));
+        }
+    }
+
+    // The payee and memo of every transaction of every statement in the
+    // corpus, in the payee cell and in one narrower than most words.
+    void corpusPayeesWrapBetweenCharacters()
+    {
+        TTextMeasurer measurer;
+        const int font = measurer.FontIndex(Arial(8.25));
+        QDirIterator files(CorpusPath(QString()), {"*.ofx", "*.qfx", "*.qif", "*.OFX", "*.QIF"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int texts = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            EngineScope engine;
+            const ReadCapture read = ReadCapture::RunFile(file, QFileInfo(file).fileName());
+            for (const auto &t : read.Delivered)
+                for (const QString &text : {t->Payee(), t->Memo()})
+                    for (const double width : {kPayeeCell, 6.0}) {
+                        const TFittedText fitted = measurer.Fit(text, font, width, TFitMode::Wrap);
+                        const QString fault = FaultOfLines(text, fitted.Lines.split(u'\n'), measurer, font, width);
+                        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in ") + file + QStringLiteral(": ") + mixed_text::Codes(text)));
+                        ++texts;
+                    }
+        }
+        QVERIFY(texts > 1000);
     }
 
     void floorSize_data()

@@ -6,9 +6,11 @@
 #include "rtl/owned_text.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"
+#include "mixed_text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -92,6 +94,51 @@ qsizetype IndentEnd(const QString &line)
     qsizetype pos = 0;
     while (pos < line.size() && IsBlank(line[pos])) pos = TTextAdvances::ClusterEnd(line, pos);
     return pos;
+}
+
+
+// What breaks the rules of the rows of a wrapped line (empty: nothing).
+// Blanks at a break hang at the end of the row they follow, with the marks
+// they carry: no row holds only blanks (but the indentation of a line's
+// first row when it leaves no room for a character), no row after the first
+// starts with one or with a mark torn from it, every row starts where Qt's
+// boundaries over the whole line start a cluster, the rest of a row fits,
+// and the rows together still hold every character.
+QString FaultOfRows(const QString &line, const TTextAdvances &advances, qreal width, qsizetype &rowCount)
+{
+    TSourceRows rows;
+    rows.Build(QStringList{QStringLiteral("first"), line}, advances, width);
+    rowCount = rows.RowCount() - rows.FirstRowOf(1);
+    if (line.isEmpty()) return rowCount == 1 ? QString() : QStringLiteral("an empty line takes %1 rows").arg(rowCount);
+    QString joined;
+    for (qsizetype r = rows.FirstRowOf(1); r < rows.RowCount(); ++r) {
+        const TSourceRows::TPlace place = rows.Locate(r);
+        const QString row = line.mid(place.Start, place.End - place.Start);
+        const QString where = QStringLiteral("row %1 \"%2\": ").arg(place.Part).arg(row);
+        joined += row;
+        // Where the row's characters end before its hanging blanks, and how
+        // wide they are, by the clusters of the whole line.
+        qsizetype shownEnd = place.Start;
+        qreal x = 0, shownWidth = 0;
+        for (qsizetype pos = place.Start; pos < place.End;) {
+            const TTextAdvances::TCluster cluster = advances.Cluster(line, pos, x);
+            x += cluster.Advance;
+            if (!IsBlank(line[pos])) {
+                shownEnd = cluster.End;
+                shownWidth = x;
+            }
+            pos = cluster.End;
+        }
+        if (shownEnd == place.Start && !(place.Part == 0 && IndentEnd(line) >= place.End))
+            return where + QStringLiteral("shows nothing");
+        if (place.Part > 0 && IsBlank(row.front())) return where + QStringLiteral("starts with a blank");
+        if (!StartsCluster(line, place.Start)) return where + QStringLiteral("starts inside a cluster");
+        // What the row shows before its hanging blanks fits, unless it is a
+        // single cluster (a row takes one at least).
+        const bool alone = TTextAdvances::ClusterEnd(line, place.Start) >= shownEnd;
+        if (shownWidth > width && !alone) return where + QStringLiteral("is too wide");
+    }
+    return joined == line ? QString() : QStringLiteral("the rows hold \"%1\"").arg(joined);
 }
 
 } // namespace
@@ -261,6 +308,9 @@ private slots:
             {"a combining mark on the last blank of an indentation",
              u"   \u0301<MEMO>POS-PURCHASE-REF-000012345678901234-CAFE"_qs},
             {"combining marks on blanks", u"abcdefghijkl \u0301xyz  \u0301"_qs.repeated(8)},
+            {"a virama on a blank after a word", u"CARD PAYMENT D \u094D"_qs.repeated(6)},
+            {"a Thai vowel sign on a blank after a word", u"POS PURCHASE REF \u0E31"_qs.repeated(6)},
+            {"marks on signs and ideographic spaces", u"ATM+\u094D WITHDRAWAL.\u0E31 CASH\u3000\u0301 "_qs.repeated(6)},
         };
         for (const char *family : {"Courier New", "DejaVu Sans"})
             for (const auto &[name, line] : lines)
@@ -280,30 +330,52 @@ private slots:
         QFont font(family);
         if (family.startsWith(u"Courier")) font.setStyleHint(QFont::TypeWriter);
         const TTextAdvances advances(font);
-        const qreal width = cells * advances.BlankAdvance();
-        TSourceRows rows;
-        rows.Build(QStringList{QStringLiteral("first"), line}, advances, width);
-        QVERIFY(rows.RowCount() > 2);
-        QString joined;
-        for (qsizetype r = rows.FirstRowOf(1); r < rows.RowCount(); ++r) {
-            const TSourceRows::TPlace place = rows.Locate(r);
-            const QString row = line.mid(place.Start, place.End - place.Start);
-            joined += row;
-            QVERIFY2(!Shown(row).isEmpty(), qPrintable(QStringLiteral("row %1").arg(place.Part)));
-            if (place.Part > 0) QVERIFY2(!IsBlank(row.front()), qPrintable(row));
-            QVERIFY2(StartsCluster(line, place.Start), qPrintable(row));
-            // What the row shows before its hanging blanks fits.
-            const qsizetype shown = Shown(row).size();
-            qreal x = 0;
-            for (qsizetype pos = 0; pos < shown;) {
-                const TTextAdvances::TCluster cluster = advances.Cluster(row, pos, x);
-                x += cluster.Advance;
-                pos = cluster.End;
-            }
-            const bool alone = place.End == place.Start + 1; // a row takes one cluster at least
-            QVERIFY2(x <= width || alone, qPrintable(row));
+        qsizetype rowCount = 0;
+        const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(rowCount > 1);
+    }
+
+    // Seeded random lines at several widths: the rows keep to the same rules.
+    void randomLinesWrapBetweenClusters_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<qreal>("cells");
+        for (const qreal cells : {1.0, 6.0, 12.5, 40.0})
+            QTest::addRow("%g blanks wide", cells) << quint32(7 + cells * 4) << cells;
+    }
+    void randomLinesWrapBetweenClusters()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(qreal, cells);
+        const TTextAdvances advances(SourceFont());
+        QRandomGenerator rng(seed);
+        for (int i = 0; i < 400; ++i) {
+            const QString line = i % 3 ? mixed_text::Words(rng) : mixed_text::Characters(rng, int(rng.bounded(1, 80)));
+            qsizetype rowCount = 0;
+            const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in the line ") + mixed_text::Codes(line)));
         }
-        QCOMPARE(joined, line);
+    }
+
+    // Every line of every statement in the corpus, at several widths.
+    void corpusLinesWrapBetweenClusters()
+    {
+        const TTextAdvances advances(SourceFont());
+        QDirIterator files(CorpusPath(QString()), {"*.ofx", "*.qfx", "*.qif", "*.OFX", "*.QIF"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            ++read;
+            for (const QString &line : ReadStatementLines(file))
+                for (const qreal cells : {7.0, 33.0}) {
+                    qsizetype rowCount = 0;
+                    const QString fault = FaultOfRows(line, advances, cells * advances.BlankAdvance(), rowCount);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n  in ") + file));
+                }
+        }
+        QVERIFY(read > 50);
     }
 
     void rowsOfOneLine_data()
@@ -327,6 +399,9 @@ private slots:
             << u"abcdefghijkl \u0301xyz"_qs << 12 << QStringList{u"abcdefghijkl \u0301"_qs, "xyz"};
         QTest::newRow("blanks before one carrying a combining mark at the break")
             << u"abcdefghijkl   \u0301xyz"_qs << 12 << QStringList{u"abcdefghijkl   \u0301"_qs, "xyz"};
+        QTest::newRow("a virama on the blank after a word hangs with it") << u"D \u094D"_qs << 1 << QStringList{u"D \u094D"_qs};
+        QTest::newRow("a Thai vowel sign on the blank at the break")
+            << u"ABCDEFGHIJKL \u0E31xyz"_qs << 12 << QStringList{u"ABCDEFGHIJKL \u0E31"_qs, "xyz"};
         QTest::newRow("a word of accented letters longer than a row")
             << u"e\u0301"_qs.repeated(14) << 10 << QStringList{u"e\u0301"_qs.repeated(10), u"e\u0301"_qs.repeated(4)};
     }
@@ -527,6 +602,31 @@ private slots:
 
     // A selection that ends inside a row: the selected letters are drawn over
     // the selection's colour and the row goes on in the text colour.
+    // A drag from the line's start to any point selects whole characters:
+    // the caret never stops between a blank or a sign and the mark on it.
+    void caretStopsBetweenCharacters()
+    {
+        const QString line = u"D \u094D \u0E31+\u0301.\u0301\u3000\u0301x"_qs;
+        TSourceMemo memo;
+        memo.setFont(SourceFont());
+        memo.resize(400, 200);
+        memo.SetLines({line});
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QWidget *view = memo.viewport();
+        const int y = QFontMetrics(memo.font()).height() / 2;
+        QStringList selected;
+        for (int x = 4; x < 160; x += 2) {
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(2, y));
+            QTest::mouseMove(view, QPoint(x, y));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, y));
+            const QString text = memo.selectedText();
+            if (!selected.contains(text)) selected << text;
+            QVERIFY2(line.startsWith(text) && StartsCluster(line, text.size()), qPrintable(mixed_text::Codes(text)));
+        }
+        QVERIFY(selected.size() > 5);
+    }
+
     void selectedLettersStayVisible()
     {
         TSourceMemo memo;
