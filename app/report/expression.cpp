@@ -95,7 +95,7 @@ TReportValue Value(const TSegment &s, const TEvalContext &ctx)
         if (!ctx.Sums) break;
         const TAmountSum &sum = (*ctx.Sums)[size_t(s.SumSlot)];
         v.Num = sum.Value();
-        v.ExactSum = sum.Text();
+        if (sum.KeepsWrittenDigits()) v.ExactSum = sum.Text();
         break;
     }
     case TSegment::Unknown: {

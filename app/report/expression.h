@@ -38,7 +38,8 @@ struct TReportValue {
     double Num = 0;
     QString Str;
     // A sum's exact digits (TAmountSum::Text), where Num is only the double
-    // nearest to it: the plain text is written from them.
+    // nearest to it: the plain text is written from them while they are the
+    // written amounts' sum.
     std::optional<std::string> ExactSum;
 };
 

@@ -28,8 +28,9 @@ bool ScaleUp(__int128 &v, int k)
     return true;
 }
 
-// The shortest digits that read back as a (finite, not negative): a = digits * 10^exponent.
-void ShortestDigits(double a, std::uint64_t &digits, int &exponent)
+// The shortest digits that read back as a (finite, not negative): a =
+// digits * 10^exponent, with count significant digits.
+void ShortestDigits(double a, std::uint64_t &digits, int &exponent, int &count)
 {
     // Whole cents below 10^13: the cents are the shortest digits, as no other
     // decimal of up to 15 digits reads back as the same double. Found without
@@ -38,12 +39,13 @@ void ShortestDigits(double a, std::uint64_t &digits, int &exponent)
     if (cents < 1e15 && cents / 100 == a) {
         digits = std::uint64_t(cents);
         exponent = -2;
+        count = 15; // at most; all that counts is fewer than 17
         return;
     }
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific); // "d.ddde+xx"
     digits = 0;
-    int count = 0;
+    count = 0;
     const char *p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p != '.') { digits = digits * 10 + std::uint64_t(*p - '0'); ++count; }
@@ -121,8 +123,9 @@ void TAmountSum::AddShortest(double x, bool negate)
         return;
     }
     std::uint64_t digits;
-    int exponent;
-    ShortestDigits(std::fabs(x), digits, exponent);
+    int exponent, count;
+    ShortestDigits(std::fabs(x), digits, exponent, count);
+    if (count >= 17) FHasLongAmount = true;
     if (digits != 0) AddDigits(digits, exponent, std::signbit(x) != negate);
 }
 

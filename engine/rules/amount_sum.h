@@ -12,6 +12,12 @@
 // own shortest digits are again the sum's while it has up to 15 significant
 // digits; Text() writes every digit of it.
 //
+// An amount whose shortest digits are the 17 a double can need was most
+// likely written with more digits than a double holds (or computed): its
+// digits are only the double's. Such a sum no longer keeps the written
+// digits, and its every digit would show ones nobody wrote;
+// KeepsWrittenDigits() tells a writer to show Value() instead.
+//
 // An amount that is not a finite number makes the sum read as the plain sum
 // of those amounts would (INF, -INF or NAN); readers never give one.
 #include <cstdint>
@@ -35,6 +41,8 @@ public:
     // exponent ("-1234.5", "3.003", "92999999999999907.01", "0"). Not
     // finite: "INF", "-INF" or "NAN".
     std::string Text() const;
+    // False once an amount had 17 significant digits (see above).
+    bool KeepsWrittenDigits() const { return !FHasLongAmount; }
 
 private:
     void AddShortest(double x, bool negate);
@@ -54,4 +62,5 @@ private:
     // The plain sum of amounts that are no finite numbers.
     double FNonFinite = 0;
     bool FHasNonFinite = false;
+    bool FHasLongAmount = false;
 };

@@ -55,6 +55,12 @@ private slots:
         QTest::newRow("outs past 2^63 cents")
             << QifRecords(QStringList(9300, "-9999999999999.99") << "-0.01") << QChar('.') << ""
             << "92999999999999907.01" << QStringList();
+        // Written with twenty digits, more than a double holds: the total is
+        // the double nearest the sum, every digit of which is the file's sum
+        // rounded (4656.76170885794129).
+        QTest::newRow("amounts past what a double holds")
+            << QifRecords({"4120.22691658293784", "536.53479227500345"}) << QChar('.') << "4656.761708857941"
+            << "" << QStringList();
         QTest::newRow("fifteen digits")
             << QifRecords({"-9876543210987.65", "9876543210987.64"}) << QChar('.') << "9876543210987.64"
             << "9876543210987.65" << QStringList{"-9,876,543,210,987.65", "-0.01"};

@@ -86,6 +86,28 @@ private slots:
         else QCOMPARE(sum.Value(), ReadBack(sum.Text()));
     }
 
+    // Amounts written with more digits than a double holds (or computed)
+    // come back with 17 significant digits, which are the double's: a sum
+    // of them no longer keeps the written digits.
+    void writtenDigits_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("cents") << QStringList{"12.34", "-0.01"} << true;
+        QTest::newRow("fifteen digits") << QStringList{"9999999999999.99", "0.123456789012345"} << true;
+        QTest::newRow("sixteen digits in cents") << QStringList{"12345678901234.57", "40000000000000.01"} << true;
+        QTest::newRow("twenty digits") << QStringList{"62.6518", "4120.22691658293784"} << false;
+        QTest::newRow("0.1 + 0.2 as a double") << QStringList{"0.30000000000000004"} << false;
+        QTest::newRow("past 2^53") << QStringList{"1234567890123456789"} << false;
+        QTest::newRow("a long amount subtracted") << QStringList{"1", "-:3382.59665742044688"} << false;
+    }
+    void writtenDigits()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(bool, kept);
+        QCOMPARE(SumOf(amounts).KeepsWrittenDigits(), kept);
+    }
+
     // Random statements of 2 to 40 amounts with three decimals, and of cents
     // up to a trillion: the sum is the decimal sum of the texts, and its
     // double writes back as those digits.
