@@ -35,12 +35,14 @@ void ShortestDigits(double a, std::uint64_t &digits, int &exponent, int &count)
     // Whole cents below 10^13: the cents are the shortest digits, as no other
     // decimal of up to 15 digits reads back as the same double. Found without
     // writing the number out, for the amounts nearly every statement holds.
-    const double cents = std::round(a * 100);
-    if (cents < 1e15 && cents / 100 == a) {
-        digits = std::uint64_t(cents);
-        exponent = -2;
-        count = 15; // at most; all that counts is fewer than 17
-        return;
+    if (a < 1e13) {
+        const std::uint64_t cents = std::uint64_t(a * 100 + 0.5);
+        if (double(cents) / 100 == a) {
+            digits = cents;
+            exponent = -2;
+            count = 15; // at most; all that counts is fewer than 17
+            return;
+        }
     }
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific); // "d.ddde+xx"
@@ -126,7 +128,7 @@ void TAmountSum::AddShortest(double x, bool negate)
     int exponent, count;
     ShortestDigits(std::fabs(x), digits, exponent, count);
     if (count >= 17) FHasLongAmount = true;
-    if (digits != 0) AddDigits(digits, exponent, std::signbit(x) != negate);
+    AddDigits(digits, exponent, std::signbit(x) != negate);
 }
 
 void TAmountSum::AddDigits(std::uint64_t digits, int exponent, bool negative)
@@ -223,7 +225,8 @@ double TAmountSum::Value() const
     static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr __int128 kExact = __int128(1) << 53;
-    if (!FIsBig && FUnits > -kExact && FUnits < kExact && FScale <= 22) return double(FUnits) / kPow10[FScale];
+    if (!FIsBig && FUnits > -kExact && FUnits < kExact && FScale <= 22)
+        return double(std::int64_t(FUnits)) / kPow10[FScale];
     const std::string text = Text();
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);

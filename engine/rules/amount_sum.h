@@ -29,8 +29,15 @@ public:
     TAmountSum() = default;
     explicit TAmountSum(double start) { Add(start); }
 
-    void Add(double x) { AddShortest(x, false); }
-    void Subtract(double x) { AddShortest(x, true); }
+    // Money in or out is mostly 0: no call for it.
+    void Add(double x)
+    {
+        if (x != 0) AddShortest(x, false);
+    }
+    void Subtract(double x)
+    {
+        if (x != 0) AddShortest(x, true);
+    }
 
     // The double nearest the exact sum (a sum beyond the largest double is
     // INF or -INF).
