@@ -95,7 +95,7 @@ TReportValue Value(const TSegment &s, const TEvalContext &ctx)
         if (!ctx.Sums) break;
         const TAmountSum &sum = (*ctx.Sums)[size_t(s.SumSlot)];
         v.Num = sum.Value();
-        if (sum.InCents()) v.Cents = sum.Cents();
+        if (sum.KeepsWrittenDigits()) v.ExactSum = sum.Text();
         break;
     }
     case TSegment::Unknown: {
@@ -119,9 +119,9 @@ QString Format(const TReportValue &v, const TReportObject &o)
     case TReportValue::Null: return QString();
     case TReportValue::Text: return v.Str;
     case TReportValue::Number:
-        if (o.HideZeros && v.Num == 0) return QString();
+        if (o.HideZeros && (v.ExactSum ? *v.ExactSum == "0" : v.Num == 0)) return QString();
         if (o.Format.FormatKind == TDisplayFormat::Number) return report::FormatNumber(o.Format.Pattern, v.Num, fs);
-        return v.Cents ? report::FormatPlainCents(*v.Cents, fs) : report::FormatPlainNumber(v.Num, fs);
+        return v.ExactSum ? report::FormatPlainDecimal(*v.ExactSum, fs) : report::FormatPlainNumber(v.Num, fs);
     case TReportValue::Date:
         if (v.Num == 0) return QString();
         return o.Format.FormatKind == TDisplayFormat::Date ? report::FormatDate(o.Format.Pattern, v.Num)

@@ -11,15 +11,15 @@
 // Any other name is handed to the report's value callback, which may answer
 // with a value; without an answer the expression prints nothing. A "[" without
 // its "]" is literal text.
-#include "report/amount_sum.h"
 #include "report/template.h"
 #include "rtl/datetime.h"
+#include "rules/amount_sum.h"
 
 #include <QString>
 #include <QVariant>
-#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TReportDataset;
@@ -37,9 +37,10 @@ struct TReportValue {
     Kind ValueKind = Null;
     double Num = 0;
     QString Str;
-    // A sum of whole cents, exact where Num may have lost cents: the plain
-    // text is written from it.
-    std::optional<std::int64_t> Cents;
+    // A sum's exact digits (TAmountSum::Text), where Num is only the double
+    // nearest to it: the plain text is written from them while they are the
+    // written amounts' sum.
+    std::optional<std::string> ExactSum;
 };
 
 // What an expression reads while the layout engine runs.

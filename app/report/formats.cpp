@@ -55,19 +55,11 @@ QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs)
     return out;
 }
 
-QString FormatPlainCents(std::int64_t cents, const rtl::TFormatSettings &fs)
+QString FormatPlainDecimal(const std::string &text, const rtl::TFormatSettings &fs)
 {
-    // The magnitude in unsigned arithmetic, so the most negative count has one too.
-    const std::uint64_t magnitude = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
-    QString text = QString::number(magnitude / 100);
-    if (cents < 0) text.prepend(u'-');
-    const int fraction = int(magnitude % 100);
-    if (fraction != 0) {
-        text += fs.DecimalSeparator;
-        text += QChar(u'0' + fraction / 10);
-        if (fraction % 10 != 0) text += QChar(u'0' + fraction % 10);
-    }
-    return text;
+    QString out = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    out.replace(u'.', fs.DecimalSeparator);
+    return out;
 }
 
 QString FormatDate(const QString &pattern, rtl::TDateTime value)

@@ -7,7 +7,7 @@
 #include "rtl/locale.h"
 
 #include <QString>
-#include <cstdint>
+#include <string>
 
 namespace report {
 
@@ -24,9 +24,10 @@ QString FormatNumber(const QString &pattern, double value, const rtl::TFormatSet
 // "NAN".
 QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs);
 
-// The plain text of an exact count of cents, in the same style: every digit,
-// no trailing zeros in the decimals ("12345678901234.57", "1234.5", "-0.05").
-QString FormatPlainCents(std::int64_t cents, const rtl::TFormatSettings &fs);
+// The plain text of an exact decimal number written as TAmountSum::Text
+// writes it ("-1234.5", "3.003"), in the same style: the decimal separator
+// in place of the ".".
+QString FormatPlainDecimal(const std::string &text, const rtl::TFormatSettings &fs);
 
 // A date by a run-time date pattern ("YYYY-MM-DD", "d/m/yyyy"; see
 // rtl/format_datetime.h). An unset date (0) or one outside the calendar gives

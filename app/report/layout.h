@@ -17,9 +17,8 @@
 // drawn smaller, down to a floor size; beyond it a number or date shows a fill
 // mark and any other text is cut in the middle with "…" (TFitMode). A number
 // or date is never shown as a part of itself. Lines below an object's bottom
-// are left out. Sums of amounts with two decimals are added up in whole
-// cents, so they read as the decimal sum of the amounts, and are written from
-// the cents with every digit (TAmountSum).
+// are left out. Sums are the exact decimal sums of the amounts' digits and are
+// written with every digit (TAmountSum).
 #include "report/expression.h"
 #include "report/prepared.h"
 #include "report/template.h"

@@ -4,6 +4,7 @@
 #include "model/transaction.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "rules/amount_sum.h"
 
 #include <algorithm>
 #include <chrono>
@@ -132,13 +133,20 @@ void TParsedAccount::ApplyBalance(bool FromBeginning, bool Backwards)
 {
     double value;
     if (rtl::TryStrToFloat(FRawBalance, value)) FBalance = value;
-    double b = FBalance;
+    // Walked as an exact decimal sum, so no balance drifts from the digits
+    // of the amounts and the starting balance.
+    TAmountSum b(FBalance);
     const auto items = FTransactions.Snapshot();
     const bool subtract = FromBeginning == Backwards;
     auto visit = [&](TParsedTransaction *t) {
-        t->SetBalance(b);
-        const double a = t->AmountIn() - t->AmountOut();
-        b = subtract ? b - a : b + a;
+        t->SetBalance(b.Value());
+        if (subtract) {
+            b.Subtract(t->AmountIn());
+            b.Add(t->AmountOut());
+        } else {
+            b.Add(t->AmountIn());
+            b.Subtract(t->AmountOut());
+        }
     };
     // Records of a large statement are long out of the cache: ask for the
     // one a few steps ahead.

@@ -14,6 +14,7 @@
 #include "qif/qif_dates.h"
 #include "qif/qif_sections.h"
 #include "qif/tag_value.h"
+#include "rules/amount_sum.h"
 
 #include <QString>
 #include <QStringList>
@@ -108,4 +109,10 @@ private:
     // them not yet used.
     TQIFDates FDates;
     size_t FNextDate = 0;
+    // The exact running balance of the account whose records came last, and
+    // the Balance it gave that account; taken up again from the account's
+    // Balance when another account's records come between.
+    TParsedAccount *FBalanceAccount = nullptr;
+    TAmountSum FBalanceSum;
+    double FBalanceValue = 0;
 };

@@ -41,8 +41,17 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     // The running balance is the record's own account's, even when an
     // "!Account" header came while the record was open.
     if (TParsedAccount *account = t->Account()) {
-        account->SetBalance(account->Balance() + t->AmountIn() - t->AmountOut());
-        t->SetBalance(account->Balance());
+        // Added as decimals: the balance is the sum of the amounts as
+        // written, not of their nearest binary values.
+        if (account != FBalanceAccount || account->Balance() != FBalanceValue) {
+            FBalanceAccount = account;
+            FBalanceSum = TAmountSum(account->Balance());
+        }
+        FBalanceSum.Add(t->AmountIn());
+        FBalanceSum.Subtract(t->AmountOut());
+        FBalanceValue = FBalanceSum.Value();
+        account->SetBalance(FBalanceValue);
+        t->SetBalance(FBalanceValue);
     }
     RemapTransaction(t, QIFPayeeAs, QIFMemoAs, QIFCheckAs, QIFCategoryAs);
     // From here on the receiver may delete t at any moment.

@@ -1,5 +1,5 @@
 // Value texts of the report: the "%2.2n" money format, plain numbers and
-// cents of the totals, and date patterns, under pinned locale settings.
+// exact digits of the totals, and date patterns, under pinned locale settings.
 #include "report/formats.h"
 #include "report_fixture.h"
 
@@ -73,34 +73,28 @@ private slots:
             QCOMPARE(QString(written).replace(decimal, u'.').toDouble(), value);
     }
 
-    // Sums of whole cents are written from their exact count of cents, also
-    // beyond the 2^53 cents a double holds exactly.
-    void plainCents_data()
+    // Exact sums are written from their digits, also where the double
+    // nearest to them has fewer.
+    void plainDecimal_data()
     {
-        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("digits");
         QTest::addColumn<QChar>("decimal");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole units") << qint64(20000) << QChar('.') << "200";
-        QTest::newRow("one decimal") << qint64(123450) << QChar('.') << "1234.5";
-        QTest::newRow("two decimals") << qint64(123456) << QChar('.') << "1234.56";
-        QTest::newRow("comma decimals") << qint64(123456) << QChar(',') << "1234,56";
-        QTest::newRow("cents only") << qint64(5) << QChar('.') << "0.05";
-        QTest::newRow("negative cents only") << qint64(-5) << QChar('.') << "-0.05";
-        QTest::newRow("zero") << qint64(0) << QChar('.') << "0";
-        QTest::newRow("10^13") << qint64(1000000000000000) << QChar('.') << "10000000000000";
-        QTest::newRow("12,345,678,901,234.57") << qint64(1234567890123457) << QChar('.') << "12345678901234.57";
-        QTest::newRow("negative 12,345,678,901,234.57") << qint64(-1234567890123457) << QChar(',') << "-12345678901234,57";
-        QTest::newRow("10^15") << qint64(100000000000000000) << QChar('.') << "1000000000000000";
-        QTest::newRow("more cents than a double holds") << qint64(12000000000000003) << QChar('.') << "120000000000000.03";
-        QTest::newRow("most cents") << std::numeric_limits<qint64>::max() << QChar('.') << "92233720368547758.07";
-        QTest::newRow("most negative cents") << std::numeric_limits<qint64>::min() << QChar('.') << "-92233720368547758.08";
+        QTest::newRow("whole units") << "200" << QChar('.') << "200";
+        QTest::newRow("comma decimals") << "1234.56" << QChar(',') << "1234,56";
+        QTest::newRow("three decimals") << "3.003" << QChar(',') << "3,003";
+        QTest::newRow("negative cents only") << "-0.05" << QChar('.') << "-0.05";
+        QTest::newRow("zero") << "0" << QChar(',') << "0";
+        QTest::newRow("more cents than a double holds") << "92999999999999907.01" << QChar(',')
+                                                        << "92999999999999907,01";
+        QTest::newRow("not a finite number") << "-INF" << QChar(',') << "-INF";
     }
-    void plainCents()
+    void plainDecimal()
     {
-        QFETCH(qint64, cents);
+        QFETCH(QString, digits);
         QFETCH(QChar, decimal);
         QFETCH(QString, text);
-        QCOMPARE(report::FormatPlainCents(cents, Separators(decimal, u',')), text);
+        QCOMPARE(report::FormatPlainDecimal(digits.toStdString(), Separators(decimal, u',')), text);
     }
 
     void dates_data()

@@ -329,7 +329,8 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("ten times 0.10") << QList<double>(10, 0.1) << QChar('.') << "1";
         QTest::newRow("large and small amounts") << QList<double>{1e15, 0.01, 0.02, -0.03} << QChar('.') << "1000000000000000";
-        QTest::newRow("a sum beyond the largest double") << QList<double>{1e308, 1e308, 5} << QChar('.') << "INF";
+        QTest::newRow("a sum beyond the largest double, every digit too wide to draw")
+            << QList<double>{1e308, 1e308, 5} << QChar('.') << "###";
         QTest::newRow("amounts that cancel out print nothing") << QList<double>{0.1, 0.2, -0.3} << QChar('.') << "";
         QTest::newRow("amounts with more decimals than cents")
             << QList<double>{6186.03616781269, 16706.1960799255} << QChar('.') << "22892.23224773819";
@@ -337,7 +338,7 @@ private slots:
             << QList<double>{1234.5678, 0.0001, 99.9999, 0.1234} << QChar(',') << "1334,6912";
         QTest::newRow("ten times 0.0001") << QList<double>(10, 0.0001) << QChar('.') << "0.001";
         QTest::newRow("cents, then an amount with three decimals")
-            << (QList<double>(10, 0.1) << 0.001) << QChar('.') << "1.0010000000000001";
+            << (QList<double>(10, 0.1) << 0.001) << QChar('.') << "1.001";
         QTest::newRow("an amount beyond whole cents") << QList<double>{1e14, 0.01, 0.02} << QChar('.') << "100000000000000.03";
         QTest::newRow("10^13 in cents") << QList<double>{5e12, 5e12} << QChar('.') << "10000000000000";
         QTest::newRow("17 digits in cents") << QList<double>{12345678901234.57} << QChar('.') << "12345678901234.57";

@@ -210,7 +210,10 @@ private slots:
         QStringList texts;
         for (const PdfWord &w : words) texts << w.Text;
         const QString all = texts.join(u' ');
-        QString outTotal; // the plain-number sum of the outs, every digit and no exponent
+        // The plain-number sum of the outs, every digit and no exponent: an
+        // amount of 19 digits is past what a double holds, and so is the
+        // total, written as the double nearest the sum.
+        QString outTotal;
         for (const TPreparedText &t : prepared.Pages.back().Items)
             if (qAbs(t.Rect.left() - 155.0) < 1e-9 && t.Text != u"Out" && !t.Text.startsWith("Page ")) outTotal = t.Text;
         QCOMPARE(outTotal, QStringLiteral("1234567890123555600"));

@@ -1,6 +1,7 @@
 #include "engine_scope.h"
 #include "model/account.h"
 #include "model/transaction.h"
+#include "rtl/numbers.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -213,6 +214,41 @@ private slots:
             QCOMPARE(t1->Balance(), first);
             QCOMPARE(t2->Balance(), second);
         }
+    }
+
+    // The walk adds and subtracts the amounts' digits exactly, from the
+    // ledger balance's digits: no balance drifts into binary noise or across
+    // a rounding tie.
+    void applyBalanceIsTheDecimalSum_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QList<double>>("amounts"); // in when positive, out when negative
+        QTest::addColumn<QStringList>("balances");  // first to last, walked forward from raw
+        QTest::newRow("three-decimal tie") << "2.002" << QList<double>{0.013, 1} << QStringList{"2.00", "2.02", "3.02"};
+        QTest::newRow("tenths") << "0.1" << QList<double>{0.2, -0.3, 0.1} << QStringList{"0.10", "0.30", "0.00", "0.10"};
+        QTest::newRow("thirteen integer digits and cents")
+            << "9999999999999.99" << QList<double>{9999999999999.99, -0.01}
+            << QStringList{"9999999999999.99", "19999999999999.98", "19999999999999.97"};
+    }
+    void applyBalanceIsTheDecimalSum()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QList<double>, amounts);
+        QFETCH(QStringList, balances);
+        LocaleScope locale(LocaleScope::Settings(u'.'));
+        auto *a = new TParsedAccount("f.ofx");
+        for (double amount : amounts) {
+            auto *t = new TParsedTransaction(a);
+            if (amount > 0) t->SetAmountIn(amount);
+            else t->SetAmountOut(-amount);
+        }
+        new TParsedTransaction(a); // receives the balance after every amount
+        a->SetRawBalance(raw);
+        a->ApplyBalance(true, false);
+        QStringList texts;
+        for (int i = 0; i < a->Transactions().Count(); ++i)
+            texts << rtl::FormatFixed(a->Transactions().Item(i)->Balance(), 2);
+        QCOMPARE(texts, balances);
     }
 
     void applyBalanceWithoutRawBalance()

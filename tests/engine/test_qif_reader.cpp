@@ -5,6 +5,7 @@
 #include "model/account.h"
 #include "qif/qif_parser.h"
 #include "reader/parser_helper.h"
+#include "rtl/numbers.h"
 #include "transaction_text.h"
 
 #include <QTemporaryDir>
@@ -93,6 +94,58 @@ private slots:
         QFETCH(int, result);
         QCOMPARE(Read(lines), result);
         QCOMPARE(TransactionTexts(FLog->transactions), delivered);
+    }
+
+    // The running balance is the decimal sum of the amounts as written: its
+    // double writes back as those digits, and its money text rounds them.
+    void runningBalanceIsTheDecimalSum_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("balances"); // shortest digits of each record's balance
+        QTest::addColumn<QStringList>("money");    // and as money text
+        QTest::newRow("three-decimal amounts that cancel")
+            << QStringList{"1.001", "2.002", "-1.001", "-2.002"} << QStringList{"1.001", "3.003", "2.002", "0"}
+            << QStringList{"1.00", "3.00", "2.00", "0.00"};
+        QTest::newRow("a three-decimal tie rounds away from zero")
+            << QStringList{"0.018", "0.007"} << QStringList{"0.018", "0.025"} << QStringList{"0.02", "0.03"};
+        QTest::newRow("negative three-decimal tie")
+            << QStringList{"-0.013", "-2.002"} << QStringList{"0.013", "2.015"} << QStringList{"-0.01", "-2.02"};
+        QTest::newRow("tenths add up without noise")
+            << QStringList{"0.1", "0.2", "-0.3"} << QStringList{"0.1", "0.3", "0"} << QStringList{"0.10", "0.30", "0.00"};
+        QTest::newRow("fifteen digits")
+            << QStringList{"-9876543210987.65", "-0.01"} << QStringList{"9876543210987.65", "9876543210987.66"}
+            << QStringList{"-9876543210987.65", "-9876543210987.66"};
+        QTest::newRow("balance past fifteen digits stays exact")
+            << QStringList{"9999999999999.99", "9999999999999.99", "-0.01"}
+            << QStringList{"9999999999999.99", "19999999999999.98", "19999999999999.97"}
+            << QStringList{"9999999999999.99", "19999999999999.98", "19999999999999.97"};
+    }
+    void runningBalanceIsTheDecimalSum()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, balances);
+        QFETCH(QStringList, money);
+        QStringList lines{"!Type:Bank"};
+        for (const QString &a : amounts) lines << "D01/02/2024" << "T" + a << "^";
+        QCOMPARE(Read(lines), int(amounts.size()));
+        QStringList digits, texts;
+        for (const auto &t : FLog->transactions) {
+            digits << QString::fromStdString(rtl::ShortestPositional(std::fabs(t->Balance())));
+            texts << rtl::FormatFixed(t->Balance(), 2);
+        }
+        QCOMPARE(digits, balances);
+        QCOMPARE(texts, money);
+    }
+
+    // Each account's running balance counts from 0 with its own records.
+    void runningBalancesOfTwoAccounts()
+    {
+        const QStringList lines{"!Account", "NOne", "TBank", "^", "!Type:Bank", "T0.013", "^", "T0.002", "^",
+                                "!Account", "NTwo", "TBank", "^", "!Type:Bank", "T2.002", "^", "T0.013", "^"};
+        QCOMPARE(Read(lines), 4);
+        QStringList texts;
+        for (const auto &t : FLog->transactions) texts << rtl::FormatFixed(t->Balance(), 2);
+        QCOMPARE(texts, QStringList({"0.01", "0.02", "2.00", "2.02"}));
     }
 
     void transactionTypes_data()
