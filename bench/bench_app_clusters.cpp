@@ -1,8 +1,8 @@
 // Finding the clusters of one long line, as the Source tab does when it
 // wraps a statement written on one line: every cluster from the start to the
-// end, on lines of 1 and 2 million characters (items per second, that is
-// characters, stay the same when the work grows with the line, not with its
-// square). Lines of plain ASCII
+// end, on lines of 10 thousand, 1 million and 2 million characters (items
+// per second, that is characters, stay the same when the work grows with the
+// line, not with its square). Lines of plain ASCII
 // (no boundary is asked of Qt), accented words with combining marks, Hindi
 // words, Thai words, and digits with marks on them and no letter (the
 // longest look back for a fresh start).
@@ -31,7 +31,7 @@ QString LineOf(int kind, qsizetype size)
 
 void Clusters(benchmark::State &state)
 {
-    const QString line = LineOf(int(state.range(0)), state.range(1) * 1000 * 1000);
+    const QString line = LineOf(int(state.range(0)), state.range(1));
     qsizetype count = 0;
     for (auto _ : state) {
         count = 0;
@@ -45,8 +45,7 @@ void Clusters(benchmark::State &state)
 } // namespace
 
 BENCHMARK(Clusters)
-    ->ArgNames({"text", "Mchars"})
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {10000, 1000000, 2000000}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
