@@ -49,10 +49,7 @@ QString FormatPlainNumber(double value, const rtl::TFormatSettings &fs)
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0"); // and no "-0"
     // Every digit the value needs, never an exponent.
-    QString out = QString::fromLatin1(rtl::ShortestPositional(std::fabs(value)));
-    out.replace(u'.', fs.DecimalSeparator);
-    if (value < 0) out.prepend(u'-');
-    return out;
+    return FormatPlainDecimal((value < 0 ? "-" : "") + rtl::ShortestPositional(std::fabs(value)), fs);
 }
 
 QString FormatPlainDecimal(const std::string &text, const rtl::TFormatSettings &fs)

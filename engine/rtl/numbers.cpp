@@ -86,19 +86,26 @@ double RoundHalfAway(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-std::string ShortestPositional(double magnitude)
+TShortestDigits ShortestDigits(double magnitude)
 {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    if (r.ec != std::errc()) return "0";
+    if (r.ec != std::errc()) return {"0", 0};
     const std::string_view text(buf, size_t(r.ptr - buf)); // "d[.ddd]e[+-]xx"
     const size_t e = text.find('e');
-    std::string digits(1, text[0]);
-    if (e > 2) digits.append(text.substr(2, e - 2));
-    int exponent = 0;
+    TShortestDigits d{std::string(1, text[0]), 0};
+    if (e > 2) d.Digits.append(text.substr(2, e - 2));
     const char *from = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
-    std::from_chars(from, text.data() + text.size(), exponent);
-    const int point = exponent + 1; // digits before the decimal point
+    std::from_chars(from, text.data() + text.size(), d.Exponent);
+    d.Exponent -= int(d.Digits.size()) - 1;
+    return d;
+}
+
+std::string ShortestPositional(double magnitude)
+{
+    const TShortestDigits d = ShortestDigits(magnitude);
+    const std::string &digits = d.Digits;
+    const int point = d.Exponent + int(digits.size()); // digits before the decimal point
     if (point <= 0) return "0." + std::string(size_t(-point), '0') + digits;
     if (size_t(point) >= digits.size()) return digits + std::string(size_t(point) - digits.size(), '0');
     return digits.substr(0, size_t(point)) + '.' + digits.substr(size_t(point));

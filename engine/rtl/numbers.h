@@ -23,6 +23,15 @@ double StrToFloatDef(QStringView s, double def);
 QString FormatFixed(double value, int decimals, QChar decimalSeparator);
 QString FormatFixed(double value, int decimals);
 
+// The shortest digits that read back as a finite, non-negative value: the
+// value is Digits (no leading zero; "0" for 0) times 10^Exponent, so 0.125 is
+// "125" and -3, 1E23 "1" and 23.
+struct TShortestDigits {
+    std::string Digits;
+    int Exponent = 0;
+};
+TShortestDigits ShortestDigits(double magnitude);
+
 // The shortest digits that read back as a finite, non-negative value,
 // written out in full around a "." without an exponent: 1E23 is "1" and 23
 // zeros, 1e-7 "0.0000001", 0.1 + 0.2 "0.30000000000000004". Past 2^53 the

@@ -1,5 +1,7 @@
 #include "rules/amount_sum.h"
 
+#include "rtl/numbers.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,7 +32,7 @@ bool ScaleUp(__int128 &v, int k)
 
 // The shortest digits that read back as a (finite, not negative): a =
 // digits * 10^exponent, with count significant digits.
-void ShortestDigits(double a, std::uint64_t &digits, int &exponent, int &count)
+void AmountDigits(double a, std::uint64_t &digits, int &exponent, int &count)
 {
     // Whole cents below 10^13: the cents are the shortest digits, as no other
     // decimal of up to 15 digits reads back as the same double. Found without
@@ -44,16 +46,11 @@ void ShortestDigits(double a, std::uint64_t &digits, int &exponent, int &count)
             return;
         }
     }
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific); // "d.ddde+xx"
+    const rtl::TShortestDigits shortest = rtl::ShortestDigits(a);
     digits = 0;
-    count = 0;
-    const char *p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') { digits = digits * 10 + std::uint64_t(*p - '0'); ++count; }
-    int e10 = 0;
-    if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e10);
-    exponent = e10 - (count - 1);
+    for (const char c : shortest.Digits) digits = digits * 10 + std::uint64_t(c - '0');
+    count = int(shortest.Digits.size());
+    exponent = shortest.Exponent;
 }
 
 void MulSmall(std::vector<std::uint32_t> &mag, std::uint32_t factor)
@@ -126,7 +123,7 @@ void TAmountSum::AddShortest(double x, bool negate)
     }
     std::uint64_t digits;
     int exponent, count;
-    ShortestDigits(std::fabs(x), digits, exponent, count);
+    AmountDigits(std::fabs(x), digits, exponent, count);
     if (count >= 17) FHasLongAmount = true;
     AddDigits(digits, exponent, std::signbit(x) != negate);
 }
