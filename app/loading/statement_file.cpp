@@ -1,6 +1,7 @@
 #include "loading/statement_file.h"
 
 #include "rtl/encoding.h"
+#include "rtl/stray_bytes.h"
 #include "rtl/text_kind.h"
 
 #include <QFile>
@@ -32,7 +33,9 @@ TStatementLines SplitText(QString text, QByteArrayView bytes)
     return TStatementLines::Split(std::move(text));
 }
 
-bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
+// marked: the bytes came after a UTF-8 byte-order mark, which is taken at its
+// word.
+bool DecodeUtf8Lines(QByteArrayView bytes, bool marked, TStatementLines &lines)
 {
     // Most statements are ASCII, which needs no decoder.
     if (IsAscii(bytes)) {
@@ -41,7 +44,10 @@ bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return false;
+    if (decoder.hasError()) {
+        if (!marked && !rtl::IsUtf8WithStrayBytes(bytes)) return false;
+        text = rtl::DecodeUtf8WithStrayBytes(bytes);
+    }
     lines = SplitText(std::move(text), bytes);
     return true;
 }
@@ -65,7 +71,7 @@ bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementL
     lines = TStatementLines();
     bool ok = false;
     if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
-        ok = DecodeUtf8Lines(bytes.sliced(3), lines);
+        ok = DecodeUtf8Lines(bytes.sliced(3), true, lines);
     else if (HasUtf16Mark(bytes)) {
         // A file cut short is read as far as it goes, as one without a mark.
         const auto order = bytes.front() == '\xFF' ? rtl::TTextKind::Utf16LE : rtl::TTextKind::Utf16BE;
@@ -75,7 +81,7 @@ bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementL
         lines = SplitText(rtl::DecodeUtf16Text(bytes, kind), bytes);
         ok = true;
     } else
-        ok = DecodeUtf8Lines(bytes, lines);
+        ok = DecodeUtf8Lines(bytes, false, lines);
     if (!ok) lines = TStatementLines();
     return ok;
 }
