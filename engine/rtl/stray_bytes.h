@@ -20,12 +20,13 @@
 //     (C0 other than tab, or DEL). Junk is full of control bytes, so a
 //     random tail or block gives next to no 8-bit letters, and cannot
 //     outweigh the UTF-8 characters of the statement before it.
-// Other bytes and lines (ASCII, junk, a lone stray byte, a line that mixes
-// valid sequences and invalid bytes) count for neither side, nor does a
+// Other bytes count for neither side (ASCII, junk, a lone stray byte, the
+// valid sequences of a line that also holds an invalid byte), nor does a
 // sequence cut short by the end of the bytes (a file cut inside its last
-// character). So one stray byte, a junk tail or a pasted 8-bit line keeps a
-// UTF-8 file UTF-8, and a Windows-1252 or Latin-1 file whose accented words
-// are at least as many as its byte pairs that happen to be valid UTF-8
+// character). So one stray byte, a junk tail or a line pasted from an 8-bit
+// file (with fewer accented letters than the file's UTF-8 characters) keeps
+// a UTF-8 file UTF-8, and a Windows-1252 or Latin-1 file whose accented
+// letters in words outnumber its byte pairs that happen to be valid UTF-8
 // (an accented capital before a dash or a quote, "\xC9\x96") stays 8-bit.
 // The count is a judgement on evidence, not a proof: a few random bytes
 // that look like an 8-bit word ("a\xE9b") can outweigh a single accented
