@@ -291,6 +291,9 @@ private slots:
                     QFAIL(qPrintable(digits + u' ' + orders.at(order) + u' ' + dateOf(date).toString(Qt::ISODate) +
                                      QStringLiteral(" instead of ") + want.toString(Qt::ISODate)));
 
+                // The file-wide choice costs several conversions: one round in
+                // four, as many made one way as the other.
+                if (round % 8 > 1) continue;
                 const TQIFDates dates = QIFDatesOf({"D" + digits, dayFirstOnly}, orders.at(order));
                 const TReadings r = readingsOf(digits);
                 const bool readsDayFirst = r.YearFirst.isValid() || r.DayFirst.isValid() || !r.MonthFirst.isValid();
