@@ -420,33 +420,45 @@ private slots:
         QCOMPARE(Balances(c), balances);
     }
 
+    // The ledger balance is kept as written and read as the statement's
+    // amounts are read: by its own form, a single comma being the decimal
+    // mark, alike under either decimal separator.
     void ledgerBalanceText_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("raw");
-        QTest::addColumn<QString>("lastBalance");
-        QTest::newRow("point under a point locale") << QChar('.') << "1234.56" << "1234.56" << "1234.56";
-        QTest::newRow("point under a comma locale") << QChar(',') << "1234.56" << "1234,56" << "1234.56";
-        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
-        QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
-        QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
-        QTest::newRow("fifteen integer digits") << QChar('.') << "250000000000000.25" << "250000000000000.25"
-                                                << "250000000000000.25";
-        QTest::newRow("thirteen integer digits with a decimal comma")
-            << QChar('.') << "1000000000000,50" << "1000000000000,50" << "1000000000000.50";
+        QTest::addColumn<double>("balance");
+        const auto row = [](const char *name, const QString &written, double balance) {
+            for (const QChar separator : {QChar(u'.'), QChar(u',')})
+                QTest::addRow("%s [%c]", name, char(separator.unicode())) << separator << written << balance;
+        };
+        row("decimal point", "1234.56", 1234.56);
+        row("decimal comma", "1234,56", 1234.56);
+        row("points group thousands before a decimal comma", "1.234,56", 1234.56);
+        row("commas group thousands before a decimal point", "1,234.56", 1234.56);
+        row("blanks group thousands before a decimal comma", "1 234,56", 1234.56);
+        row("decimal comma with three decimals", "1234,567", 1234.567);
+        row("a single comma with three digits is the decimal mark", "-1,234", -1.234);
+        row("decimal comma with two zeros", "-200,00", -200);
+        row("one decimal", "12.5", 12.5);
+        row("several commas group thousands", "1,234,567", 1234567);
+        row("points as thousands without a comma are unreadable", "1.234.56", 0);
+        row("unreadable balance starts from 0", "n/a", 0);
+        row("exponent notation is refused as in amounts", "1E5", 0);
+        row("fifteen integer digits", "250000000000000.25", 250000000000000.25);
+        row("thirteen integer digits with a decimal comma", "1000000000000,50", 1000000000000.50);
     }
     void ledgerBalanceText()
     {
         QFETCH(QChar, separator);
         QFETCH(QString, written);
-        QFETCH(QString, raw);
-        QFETCH(QString, lastBalance);
+        QFETCH(double, balance);
         LocaleScope locale(LocaleScope::Settings(separator));
         const ReadCapture c = ReadCapture::Run(Bank(Txn("20240101", "-1", "a"), written), "t.ofx");
         QCOMPARE(c.Accounts.size(), size_t(1));
-        QCOMPARE(c.Accounts[0]->RawBalance(), raw);
-        QCOMPARE(Balances(c), QStringList{lastBalance});
+        QCOMPARE(c.Accounts[0]->RawBalance(), written);
+        QCOMPARE(c.Accounts[0]->Balance(), balance);
+        QCOMPARE(c.Item(0)->Balance(), balance);
     }
 
     void decimalCommaBalanceFile()
