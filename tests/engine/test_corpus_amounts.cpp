@@ -1,14 +1,18 @@
-// Every statement file of the corpus of real files (tests/corpus), QIF and
-// the OFX family, read under a "." and a "," decimal separator: each one
-// must give the same amounts, balances, prices, quantities, commissions,
-// fees and budgets under both, split parts and memorized transactions
-// included.
+// Every statement file of the corpus of real files (tests/corpus) and of the
+// fixtures, QIF and the OFX family, read under a "." and a "," decimal
+// separator: each one must give the same amounts, balances, prices,
+// quantities, commissions, fees and budgets under both, split parts and
+// memorized transactions included. The same files written with the other
+// decimal mark must give those numbers too, wherever the file tells its
+// mark.
 #include "delivery_log.h"
 #include "engine_scope.h"
+#include "qif/qif_amounts.h"
 #include "reader/parser_helper.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -28,12 +32,11 @@ QString AmountsOf(TParsedTransaction &t)
 
 // The numbers of one file's transactions and categories, one line each, as
 // the reader entry gives them under the decimal separator given.
-QStringList AmountsOf(const QString &path, QChar decimal)
+QStringList AmountsOf(const QStringList &lines, const QString &path, QChar decimal)
 {
     LocaleScope locale(LocaleScope::Settings(decimal, 2024));
     EngineScope engine;
     DeliveryLog log;
-    const QStringList lines = ReadStatementLines(path);
     TParserHelper::GetImportTransactions(lines, path, "m/d/y", log.Load(), log.Items(), log.Categories(),
                                          log.Memorized(), {}, "");
     QStringList out;
@@ -43,6 +46,52 @@ QStringList AmountsOf(const QString &path, QChar decimal)
     return out;
 }
 
+QString Swapped(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'.') c = u',';
+        else if (c == u',') c = u'.';
+    }
+    return text;
+}
+
+// The lines with "." and "," swapped in every number the readers take as
+// an amount: OFX amount, balance, price, unit, commission, fee and markup
+// values; QIF amount, price, quantity, commission and budget fields.
+QStringList WithMarksSwapped(const QStringList &lines, TParserHelper::TReaderKind kind)
+{
+    static const QRegularExpression ofxAmount(
+        QStringLiteral("(<(?:TRNAMT|TOTAL|BALAMT|UNITPRICE|UNITS|COMMISSION|FEES|MARKUP)>)([^<]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression qifAmount(QStringLiteral("^(\\s*\"?[TU$IQOB])(.*)$"));
+    const QRegularExpression &field = kind == TParserHelper::TReaderKind::OFX ? ofxAmount : qifAmount;
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString &line : lines) {
+        QString result;
+        qsizetype from = 0;
+        for (auto it = field.globalMatch(line); it.hasNext();) {
+            const auto m = it.next();
+            result += line.mid(from, m.capturedStart(2) - from) + Swapped(m.captured(2));
+            from = m.capturedEnd(2);
+        }
+        out << result + line.mid(from);
+    }
+    return out;
+}
+
+QStringList Files(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (TParserHelper::ReaderFor(path) != TParserHelper::TReaderKind::None) files << path;
+    }
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TestCorpusAmounts : public QObject {
@@ -50,21 +99,25 @@ class TestCorpusAmounts : public QObject {
 private slots:
     void sameUnderEitherSeparator_data()
     {
-        QTest::addColumn<QString>("file");
-        const QString root = CorpusPath(QString());
-        QVERIFY2(QFile::exists(CorpusPath("EXPECTED.md")), qPrintable(root));
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString rel = it.next().mid(root.size());
-            if (TParserHelper::ReaderFor(rel) != TParserHelper::TReaderKind::None) QTest::newRow(qPrintable(rel)) << rel;
-        }
+        QTest::addColumn<QString>("path");
+        QVERIFY2(QFile::exists(CorpusPath("EXPECTED.md")), qPrintable(CorpusPath("EXPECTED.md")));
+        for (const QString &root : {CorpusPath(QString()), FixturePath(QString())})
+            for (const QString &path : Files(root)) QTest::newRow(qPrintable(path.mid(root.size()))) << path;
     }
     void sameUnderEitherSeparator()
     {
-        QFETCH(QString, file);
-        const QStringList point = AmountsOf(CorpusPath(file), u'.');
-        const QStringList comma = AmountsOf(CorpusPath(file), u',');
-        QCOMPARE(comma, point);
+        QFETCH(QString, path);
+        const QStringList lines = ReadStatementLines(path);
+        const QStringList point = AmountsOf(lines, path, u'.');
+        QCOMPARE(AmountsOf(lines, path, u','), point);
+
+        // The other mark: a lone comma in OFX is the decimal mark; a QIF
+        // file written with the other mark tells it as the file did.
+        const TParserHelper::TReaderKind kind = TParserHelper::ReaderFor(path);
+        if (kind == TParserHelper::TReaderKind::QIF && QIFDecimalMarkOf(lines) == TDecimalMark::Locale) return;
+        const QStringList swapped = WithMarksSwapped(lines, kind);
+        QCOMPARE(AmountsOf(swapped, path, u'.'), point);
+        QCOMPARE(AmountsOf(swapped, path, u','), point);
     }
 };
 
