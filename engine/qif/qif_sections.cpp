@@ -57,7 +57,7 @@ bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code)
     return false;
 }
 
-QChar TQIFSectionWalk::Next(QStringView line, qsizetype &at)
+QChar TQIFSectionWalk::NextOther(QStringView line, qsizetype &at)
 {
     qsizetype b = 0, e = line.size();
     while (b < e && line[b].unicode() <= 0x20) ++b;

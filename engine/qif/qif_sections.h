@@ -43,10 +43,21 @@ public:
     // its record code, found as getQIFValue finds it without splitting the
     // line, and its position in at (a null character for a blank line). A
     // header line moves on to its section; a "^" ends an account list record.
-    QChar Next(QStringView line, qsizetype &at);
+    QChar Next(QStringView line, qsizetype &at)
+    {
+        // Nearly every line starts with its code, which changes no section.
+        const QChar first = line.isEmpty() ? QChar() : line[0];
+        if (first.unicode() > 0x20 && first != u'"' && first != u'!' && first != u'^') {
+            at = 0;
+            return first;
+        }
+        return NextOther(line, at);
+    }
     // The section of the line taken in last.
     TQIFSection Section() const { return FSection; }
 
 private:
+    QChar NextOther(QStringView line, qsizetype &at);
+
     TQIFSection FSection = TQIFSection::Transactions;
 };
