@@ -36,15 +36,12 @@ bool ReadPlainAmount(QStringView text, QChar decimal, TDecimalMark mark, double 
     // writes a decimal comma, or the mark is the locale's and the locale's
     // own separator is the comma.
     const qsizetype after = n - sep - 1;
-    bool decimalMark = true;
-    if (sep < 0) {
-        decimalMark = false;
-    } else if (text[sep] == u'.') {
+    bool decimalMark = false;
+    if (sep >= 0 && text[sep] == u'.')
         decimalMark = !(mark == TDecimalMark::Comma && GroupsThousands(text, sep, u'.'));
-    } else if (after != 1 && after != 2 && after != 4) {
-        decimalMark = mark == TDecimalMark::Comma || mark == TDecimalMark::Ungrouped ||
-                      (mark == TDecimalMark::Locale && decimal == u',');
-    }
+    else if (sep >= 0)
+        decimalMark = after == 1 || after == 2 || after == 4 || mark == TDecimalMark::Comma ||
+                      mark == TDecimalMark::Ungrouped || (mark == TDecimalMark::Locale && decimal == u',');
     double v = 0;
     if (sep < 0 || decimalMark) {
         converted = rtl::TryStrToFloat(text, v, sep < 0 ? u'.' : text[sep]);
