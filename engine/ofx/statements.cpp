@@ -1,6 +1,5 @@
 #include "model/account.h"
 #include "ofx/handler.h"
-#include "rtl/locale.h"
 
 #include <algorithm>
 
@@ -37,17 +36,6 @@ void SubAccount(TReadState &s, const QString &value)
     a->SetBranchID(cur->BranchID());
     a->SetIntuBID(cur->IntuBID());
     a->SetSubAccountID(value);
-}
-
-QString LedgerAmount(QStringView value)
-{
-    QString raw = value.toString();
-    const QChar sep = rtl::FormatSettings().DecimalSeparator;
-    if (sep != u'.') {
-        const qsizetype dot = raw.indexOf(u'.');
-        if (dot >= 0) raw[dot] = sep;
-    }
-    return raw;
 }
 
 } // namespace
@@ -138,7 +126,9 @@ void HandleAccountTag(TReadState &s, const TTagInfo &info, QStringView value)
     case TTagKind::AvailBal:
     case TTagKind::LedgerBalEnd: s.InLedgerBal = false; break;
     case TTagKind::BalAmt:
-        if (s.InLedgerBal) a->SetRawBalance(LedgerAmount(value));
+        // Kept as written: ApplyBalance reads it by the rules of the
+        // statement's other amounts, the same under every locale.
+        if (s.InLedgerBal) a->SetRawBalance(value.toString());
         break;
     default:
         break;
