@@ -73,6 +73,14 @@ bool IsEightDigits(QStringView text) { return text.size() == 8 && DigitRun(text,
 // a month and a day, whatever order it is given.
 bool ConversionCutsYearFirst(QStringView text) { return text.left(4).toInt() > 1900; }
 
+// The first four-digit year date conversion takes as written: it reads 1901
+// and below as a short year (28 as 2028, 101 as the year 101), which four
+// digits never mean.
+constexpr int kFirstFourDigitYear = 1902;
+
+// Eight digits read day or month first end in a four-digit year.
+bool HasYearAfterDayAndMonth(QStringView text) { return text.sliced(4).toInt() >= kFirstFourDigitYear; }
+
 // Whether a "D" text is year first by its own form, and if so its date read
 // year first (0 when it is no date). Eight digits count only when they make
 // a date that way: "31122024" is the 31st of December, never the year 3112.
@@ -106,8 +114,10 @@ QString QIFDateText(const QString &value)
 {
     QString text = value;
     text.remove(u' ');
-    if (IsEightDigits(text) && ConversionCutsYearFirst(text) && !QIFDateIsYearFirst(text))
-        return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
+    if (IsEightDigits(text) && !QIFDateIsYearFirst(text)) {
+        if (!HasYearAfterDayAndMonth(text)) return QString();
+        if (ConversionCutsYearFirst(text)) return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
+    }
     TNumericDate d;
     if (!ScanNumericDate(text, d)) return text;
     if (d.Third.size() == 3 && d.First.size() <= 2 && d.Second.size() <= 2)
