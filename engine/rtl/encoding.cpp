@@ -44,6 +44,8 @@ bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text)
     return true;
 }
 
+char16_t Windows1252Char(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F ? kHigh1252[byte - 0x80] : byte; }
+
 QString DecodeWindows1252(const QByteArray &bytes)
 {
     QString r(bytes.size(), Qt::Uninitialized);
