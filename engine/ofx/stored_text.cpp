@@ -1,15 +1,12 @@
 #include "ofx/stored_text.h"
 
-#include "rtl/shown_text.h"
 #include "rtl/text.h"
 
-namespace ofx {
+namespace ofx::detail {
 
-QString StoredText(QString value)
+QString BlankedAndTrimmed(QStringView value)
 {
-    if (!rtl::HasUnprintableChar(value)) [[likely]]
-        return value;
-    return rtl::Trim(rtl::BlankUnprintable(value));
+    return rtl::Trim(rtl::BlankUnprintable(value.toString()));
 }
 
-} // namespace ofx
+} // namespace ofx::detail

@@ -21,7 +21,7 @@ QString PlainDecoded(const QString &raw) { return ConvertSpecialCharacters(Store
 QString Decoded(TReadState &s, TValueCache &cache, QStringView value)
 {
     if (s.ValueIsCData && value.contains(u'&')) [[unlikely]]
-        return StoredText(value.toString());
+        return StoredText(value);
     return cache.Get(value, PlainDecoded);
 }
 
@@ -38,7 +38,7 @@ void Collect(TReadState &s, TSlot slot, QStringView value)
     case slFitId:
     case slCheckNum:
     case slOptSellType:
-    case slOptBuyType: target = StoredText(value.toString()); break;
+    case slOptBuyType: target = StoredText(value); break;
     default:
         // Dates and numbers are only converted: reuse the slot's storage.
         target.resize(0);

@@ -14,8 +14,8 @@ namespace rtl {
 
 constexpr bool IsUnprintableChar(char32_t c) { return IsControlChar(c) || c == 0x2028 || c == 0x2029; }
 
-// Whether s holds a character IsUnprintableChar accepts. Looks at every
-// code unit without branching, so the usual value (none) costs one pass.
+// Whether s holds a character IsUnprintableChar accepts: eight code units
+// at a time where the processor allows, as most values hold none.
 bool HasUnprintableChar(QStringView s);
 
 // s with every such character a blank; the length is unchanged, and s is
