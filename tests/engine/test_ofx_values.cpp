@@ -5,7 +5,10 @@
 #include "read_capture.h"
 #include "rtl/datetime.h"
 #include "rtl/lines.h"
+#include "rtl/shown_text.h"
+#include "rtl/text.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -221,6 +224,41 @@ private slots:
             QCOMPARE(buy->SecurityType(), plain);
             QCOMPARE(buy->SecurityName(), decoded);
             QCOMPARE(buy->Ticker(), decoded);
+        }
+    }
+
+    // Seeded random values of letters, blanks, controls, separators, C1
+    // characters and references to any number: no text field keeps a
+    // character that would show as a box or break its cell, and none starts
+    // or ends with a blank that the file's raw characters left.
+    void randomValuesKeepNoUnprintableCharacter()
+    {
+        QRandomGenerator random(20240229);
+        const QList<char16_t> units{u'a', u'Z', u'7', u' ', u'\t', 0x1B, 0x07, 0x7F, 0x80, 0x85, 0x92, 0x9F,
+                                    0xA0, 0x2028, 0x2029, 0x2026, u'&', u'#', u';', u'x'};
+        EngineTestScope scope;
+        for (int round = 0; round < 300; ++round) {
+            QString value = QStringLiteral("v");
+            const int length = random.bounded(1, 24);
+            for (int i = 0; i < length; ++i) {
+                if (random.bounded(6) == 0)
+                    value += random.bounded(2) ? QStringLiteral("&#%1;").arg(random.bounded(0x110000))
+                                               : QStringLiteral("&#x%1;").arg(random.bounded(0x300), 0, 16);
+                else
+                    value += QChar(units.at(random.bounded(int(units.size()))));
+            }
+            const ReadCapture c = ReadCapture::Run(EveryTextField(value), "t.ofx");
+            QCOMPARE(c.Result, 2);
+            const TParsedTransaction *bank = c.Item(0);
+            const TParsedTransaction *buy = c.Item(1);
+            for (const QString &text : {bank->Payee(), bank->Memo(), bank->CheckNum(), bank->Reference(),
+                                        bank->TransType(), bank->AccountID(), bank->BankID(), bank->BranchID(),
+                                        bank->AccountName(), bank->Currency(), buy->SecurityID(),
+                                        buy->SecurityType(), buy->SecurityName(), buy->Ticker()})
+                QVERIFY2(!rtl::HasUnprintableChar(text), qPrintable(value + u" -> "_qs + text));
+            for (const QString &text : {bank->CheckNum(), bank->Reference(), bank->AccountID()})
+                QVERIFY2(text == rtl::Trim(text), qPrintable(value + u" -> "_qs + text));
+            QCOMPARE(bank->AmountOut(), 1.0);
         }
     }
 };
