@@ -25,6 +25,11 @@
 // Entities: payee, memo, security name and ticker decode "&amp;", "&lt;",
 // "&gt;", "&quot;", "&apos;" and character references ("&#233;", "&#xE9;");
 // a value that is a CDATA section is its text as written, never decoded.
+// Every text value kept (payee, memo, check number, identifiers, account and
+// security fields) holds a blank for each control character (tab, escape,
+// DEL, U+0080..U+009F) and line or paragraph separator (U+2028, U+2029) the
+// file writes there, and loses the blanks that leaves at its ends; dates and
+// numbers are read as written.
 // Not supported: other named entities ("&nbsp;" stays as written), XML
 // attributes, and any schema or nesting check.
 #include "model/callbacks.h"

@@ -2,11 +2,11 @@
 
 #include "rtl/text.h"
 
-namespace ofx::detail {
+namespace ofx {
 
 QString BlankedAndTrimmed(QStringView value)
 {
     return rtl::Trim(rtl::BlankUnprintable(value.toString()));
 }
 
-} // namespace ofx::detail
+} // namespace ofx

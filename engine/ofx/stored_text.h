@@ -9,30 +9,26 @@
 
 namespace ofx {
 
-// The value with every control character and line or paragraph separator a
-// blank (rtl/shown_text.h), and the blanks that leaves at either end trimmed
+// The value of one that holds a control character or a line or paragraph
+// separator: each a blank, and the blanks that leaves at either end trimmed
 // away, as the value's own were.
-QString StoredText(QStringView value);
-// The same for a text of its own, handed back shared when it holds no such
-// character.
-QString StoredText(const QString &value);
-
-namespace detail {
 Q_DECL_COLD_FUNCTION QString BlankedAndTrimmed(QStringView value);
-}
 
+// The value as kept: BlankedAndTrimmed when it holds such a character, else
+// the value itself. Most values hold none, and cost only the check.
 inline QString StoredText(QStringView value)
 {
     if (!rtl::HasUnprintableChar(value)) [[likely]]
         return value.toString();
-    return detail::BlankedAndTrimmed(value);
+    return BlankedAndTrimmed(value);
 }
 
+// The same for a text of its own, handed back shared when it holds none.
 inline QString StoredText(const QString &value)
 {
     if (!rtl::HasUnprintableChar(value)) [[likely]]
         return value;
-    return detail::BlankedAndTrimmed(value);
+    return BlankedAndTrimmed(value);
 }
 
 } // namespace ofx
