@@ -1,7 +1,6 @@
 #include "model/account.h"
 #include "ofx/handler.h"
 #include "ofx/stored_text.h"
-#include "rtl/locale.h"
 
 #include <algorithm>
 
@@ -38,17 +37,6 @@ void SubAccount(TReadState &s, const QString &value)
     a->SetBranchID(cur->BranchID());
     a->SetIntuBID(cur->IntuBID());
     a->SetSubAccountID(value);
-}
-
-QString LedgerAmount(QStringView value)
-{
-    QString raw = value.toString();
-    const QChar sep = rtl::FormatSettings().DecimalSeparator;
-    if (sep != u'.') {
-        const qsizetype dot = raw.indexOf(u'.');
-        if (dot >= 0) raw[dot] = sep;
-    }
-    return raw;
 }
 
 } // namespace
@@ -139,7 +127,9 @@ void HandleAccountTag(TReadState &s, const TTagInfo &info, QStringView value)
     case TTagKind::AvailBal:
     case TTagKind::LedgerBalEnd: s.InLedgerBal = false; break;
     case TTagKind::BalAmt:
-        if (s.InLedgerBal) a->SetRawBalance(LedgerAmount(value));
+        // Kept as written: ApplyBalance reads it by the rules of the
+        // statement's other amounts, the same under every locale.
+        if (s.InLedgerBal) a->SetRawBalance(value.toString());
         break;
     default:
         break;

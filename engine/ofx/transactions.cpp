@@ -15,6 +15,11 @@ namespace {
 QString Plain(const QString &raw) { return StoredText(raw); }
 QString PlainDecoded(const QString &raw) { return ConvertSpecialCharacters(StoredText(raw)); }
 
+// The family's statements group no thousands and may write a decimal comma:
+// a single comma is the decimal mark under every locale ("-1,234" is
+// -1.234), as the ledger balance reads it too (TParsedAccount::ApplyBalance).
+double StatementAmount(const QString &text) { return ConvertAmount(text, TDecimalMark::Ungrouped); }
+
 // A payee or memo with its entities decoded, unless it is a CDATA section's
 // text, which is taken as written. The caches key on the raw text, so such a
 // text that decoding would change stays out of them.
@@ -118,7 +123,7 @@ void FinishTransaction(TReadState &s)
     if (!v[slOptSellType].isEmpty()) t->SetOptionSellType(v[slOptSellType]);
     if (!v[slOptBuyType].isEmpty()) t->SetOptionBuyType(v[slOptBuyType]);
     if (!v[slAmount].isEmpty()) {
-        const double amount = ConvertAmount(v[slAmount]);
+        const double amount = StatementAmount(v[slAmount]);
         if (amount > 0)
             t->SetAmountIn(amount);
         else
@@ -134,11 +139,11 @@ void FinishTransaction(TReadState &s)
         t->SetSecurityID(v[slUniqueId]);
         t->SetSecurityType(v[slUniqueIdType]);
     }
-    if (!v[slUnitPrice].isEmpty()) t->SetPrice(ConvertAmount(v[slUnitPrice]));
-    if (!v[slCommission].isEmpty()) t->SetCommission(ConvertAmount(v[slCommission]));
-    if (!v[slUnits].isEmpty()) t->SetQuantity(ConvertAmount(v[slUnits]));
-    if (!v[slFees].isEmpty()) t->SetFees(ConvertAmount(v[slFees]));
-    if (!v[slMarkup].isEmpty()) t->SetMarkup(ConvertAmount(v[slMarkup]));
+    if (!v[slUnitPrice].isEmpty()) t->SetPrice(StatementAmount(v[slUnitPrice]));
+    if (!v[slCommission].isEmpty()) t->SetCommission(StatementAmount(v[slCommission]));
+    if (!v[slUnits].isEmpty()) t->SetQuantity(StatementAmount(v[slUnits]));
+    if (!v[slFees].isEmpty()) t->SetFees(StatementAmount(v[slFees]));
+    if (!v[slMarkup].isEmpty()) t->SetMarkup(StatementAmount(v[slMarkup]));
 
     t->SetRow(++s.Count);
     if (s.Current)

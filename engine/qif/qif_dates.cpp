@@ -54,31 +54,13 @@ public:
     // Whether the line, the next of the text, is such a "D" field.
     bool IsDateLine(const QString &line)
     {
-        const QChar code = CodeOf(line);
-        if (code == u'!') {
-            const TagValue tv = getQIFValue(line);
-            SectionOfHeader(rtl::UpperAscii(tv.SubTag), rtl::UpperAscii(tv.Value), FSection);
-        } else if (code == u'^') {
-            if (FSection == TQIFSection::AccountList) FSection = TQIFSection::None;
-        } else if (code == u'D') {
-            return FSection == TQIFSection::Transactions || FSection == TQIFSection::Memorized;
-        }
-        return false;
+        qsizetype at;
+        if (FWalk.Next(line, at) != u'D') return false;
+        return FWalk.Section() == TQIFSection::Transactions || FWalk.Section() == TQIFSection::Memorized;
     }
 
 private:
-    // The first character of the line's record code, found as getQIFValue
-    // finds it, without splitting the line.
-    static QChar CodeOf(QStringView line)
-    {
-        qsizetype b = 0, e = line.size();
-        while (b < e && line[b].unicode() <= 0x20) ++b;
-        while (e > b && line[e - 1].unicode() <= 0x20) --e;
-        if (e - b > 1 && line[b] == u'"') ++b;
-        return b < e ? line[b] : QChar();
-    }
-
-    TQIFSection FSection = TQIFSection::Transactions;
+    TQIFSectionWalk FWalk;
 };
 
 } // namespace

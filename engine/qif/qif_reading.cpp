@@ -3,6 +3,7 @@
 #include "model/account.h"
 #include "model/category.h"
 #include "model/transaction.h"
+#include "qif/qif_amounts.h"
 #include "rtl/text.h"
 
 TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, const TImportItemCallback &view,
@@ -21,8 +22,9 @@ int TQIFReading::Read(const QStringList &lines)
     ReportProgress(FLoad, 0, 0);
     try {
         // Decided before any record is handed out, so a file is never
-        // delivered twice nor in two date orders.
+        // delivered twice nor in two date orders or decimal marks.
         FDates = QIFDatesOf(lines, FDateFormat);
+        FDecimalMark = QIFDecimalMarkOf(lines);
         for (FLine = 0; FLine < lines.size(); ++FLine) {
             if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
             HandleLine(getQIFValue(lines.at(FLine)));
