@@ -2,6 +2,7 @@
 #include "model/transaction.h"
 #include "ofx/handler.h"
 #include "ofx/ofx_parser.h"
+#include "ofx/stored_text.h"
 #include "rules/amount.h"
 
 #include <bit>
@@ -10,6 +11,9 @@
 namespace ofx {
 
 namespace {
+
+QString Plain(const QString &raw) { return StoredText(raw); }
+QString PlainDecoded(const QString &raw) { return ConvertSpecialCharacters(StoredText(raw)); }
 
 // The family's statements group no thousands and may write a decimal comma:
 // a single comma is the decimal mark under every locale ("-1,234" is
@@ -22,8 +26,8 @@ double StatementAmount(const QString &text) { return ConvertAmount(text, TDecima
 QString Decoded(TReadState &s, TValueCache &cache, QStringView value)
 {
     if (s.ValueIsCData && value.contains(u'&')) [[unlikely]]
-        return value.toString();
-    return cache.Get(value, ConvertSpecialCharacters);
+        return StoredText(value);
+    return cache.Get(value, PlainDecoded);
 }
 
 void Collect(TReadState &s, TSlot slot, QStringView value)
@@ -31,15 +35,15 @@ void Collect(TReadState &s, TSlot slot, QStringView value)
     QString &target = s.Slots[slot];
     s.Filled |= uint32_t(1) << slot;
     switch (slot) {
-    case slTrnType: target = s.TypeCache.Get(value); break;
+    case slTrnType: target = s.TypeCache.Get(value, Plain); break;
     case slName: target = Decoded(s, s.NameCache, value); break;
     case slMemo: target = Decoded(s, s.MemoCache, value); break;
     case slUniqueId:
-    case slUniqueIdType: target = s.SecurityCache.Get(value); break;
+    case slUniqueIdType: target = s.SecurityCache.Get(value, Plain); break;
     case slFitId:
     case slCheckNum:
     case slOptSellType:
-    case slOptBuyType: target = value.toString(); break;
+    case slOptBuyType: target = StoredText(value); break;
     default:
         // Dates and numbers are only converted: reuse the slot's storage.
         target.resize(0);

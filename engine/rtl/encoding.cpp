@@ -47,10 +47,7 @@ bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text)
     return true;
 }
 
-QChar Windows1252Char(unsigned char byte)
-{
-    return (byte >= 0x80 && byte <= 0x9F) ? QChar(kHigh1252[byte - 0x80]) : QChar(char16_t(byte));
-}
+char16_t Windows1252Char(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F ? kHigh1252[byte - 0x80] : byte; }
 
 QString DecodeWindows1252(const QByteArray &bytes)
 {

@@ -21,8 +21,9 @@ bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &enc
 // Strict UTF-8: false on any malformed sequence, overlong form or surrogate.
 bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text);
 QString DecodeWindows1252(const QByteArray &bytes);
-// One byte's Windows-1252 character.
-QChar Windows1252Char(unsigned char byte);
+// The character Windows-1252 gives the byte; the five bytes it leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give their C1 code point.
+char16_t Windows1252Char(unsigned char byte);
 // Every rule above in turn.
 QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding = nullptr);
 

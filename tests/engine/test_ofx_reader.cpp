@@ -559,9 +559,10 @@ private slots:
         // Names, memos, security names and tickers decode character
         // references and the XML entities; what is no reference to a
         // character stays as written, and so does a CDATA section. A
-        // reference to a control character gives a blank.
+        // reference to a control character gives a blank, one to 128..159 the
+        // Windows-1252 character of that byte.
         const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/character_references.ofx"));
-        QCOMPARE(c.Result, 6);
+        QCOMPARE(c.Result, 7);
         QCOMPARE(c.Item(0)->Payee(), u"O'Brien's Pub"_qs);
         QCOMPARE(c.Item(0)->Memo(), u"\"Happy hour\" & snacks"_qs);
         QCOMPARE(c.Item(1)->Payee(), u"Caf\u00E9 Ren\u00E9e & Co"_qs);
@@ -571,9 +572,32 @@ private slots:
         QCOMPARE(c.Item(3)->Payee(), u"Escaped &#38;lt; once"_qs);
         QCOMPARE(c.Item(3)->Memo(), u"As written: O&#39;Brien &amp; Co"_qs);
         QCOMPARE(c.Item(4)->Payee(), u"Line1 Line2"_qs);
-        QCOMPARE(c.Item(4)->Memo(), u"Bell tab del next line end"_qs);
-        QCOMPARE(c.Item(5)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
-        QCOMPARE(c.Item(5)->Ticker(), u"M&T"_qs);
+        QCOMPARE(c.Item(4)->Memo(), u"Bell tab del empty line end"_qs);
+        QCOMPARE(c.Item(5)->Payee(), u"MACY\u2019S"_qs);
+        QCOMPARE(c.Item(5)->Memo(), u"Wait\u2026 \u20AC5 off \u2013 \u201Cquoted\u201D"_qs);
+        QCOMPARE(c.Item(6)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
+        QCOMPARE(c.Item(6)->Ticker(), u"M&T"_qs);
+    }
+
+    void unprintableCharactersFile()
+    {
+        // A UTF-8 statement with raw tabs, line and paragraph separators, C1
+        // controls, an escape, a bell and DEL in its payees and memos: each
+        // shows as a blank (the memo rules then leave no run of blanks), and
+        // so do references to them; 128..159 by reference name the
+        // Windows-1252 characters.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/unprintable_characters.ofx"));
+        QStringList rows;
+        for (const auto &t : c.Delivered) rows << t->Reference() + u'/' + t->Payee() + u'/' + t->Memo();
+        QCOMPARE(rows, (QStringList{
+                           u"U1/Corner Bakery/Fresh bread"_qs,
+                           u"U2/Ref 123 Main St/Line separator"_qs,
+                           u"U3/Para graph Books/Paragraph separator"_qs,
+                           u"U4/Run of next lines/C1 controls"_qs,
+                           u"U5/Escape [0mHere/Bell and DEL"_qs,
+                           u"U6/MACY\u2019S/Wait\u2026"_qs,
+                           u"U7/\u20AC5 coupon applied/Empty numbers blank"_qs,
+                       }));
     }
 
     void amountRules_data()
