@@ -126,7 +126,7 @@ bool IsUtf8WithStrayBytes(QByteArrayView bytes)
     }
     if (end != lineStart || pending > 0) finishLine();
     eightBitLetters += pending; // the last line has no line after it
-    return utf8Characters > 0 && utf8Characters >= eightBitLetters;
+    return utf8Characters > 0 && eightBitLetters <= 2 * utf8Characters;
 }
 
 QString DecodeUtf8WithStrayBytes(QByteArrayView bytes)

@@ -7,8 +7,8 @@
 // that happen to form valid sequences.
 //
 // Bytes are taken as UTF-8 with stray bytes when, counting over lines (split
-// at CRLF, LF or CR), there is at least one UTF-8 character and at least as
-// many UTF-8 characters as 8-bit letters, where
+// at CRLF, LF or CR), there is at least one UTF-8 character and at most twice
+// as many 8-bit letters as UTF-8 characters, where
 //   - UTF-8 characters are the valid multi-byte sequences of the lines that
 //     hold no invalid byte (strictly valid: no overlong form, no encoded
 //     surrogate, nothing above U+10FFFF, no cut sequence);
@@ -23,14 +23,18 @@
 // Other bytes count for neither side (ASCII, junk, a lone stray byte, the
 // valid sequences of a line that also holds an invalid byte), nor does a
 // sequence cut short by the end of the bytes (a file cut inside its last
-// character). So one stray byte, a junk tail or a line pasted from an 8-bit
-// file (with fewer accented letters than the file's UTF-8 characters) keeps
-// a UTF-8 file UTF-8, and a Windows-1252 or Latin-1 file whose accented
-// letters in words outnumber its byte pairs that happen to be valid UTF-8
-// (an accented capital before a dash or a quote, "\xC9\x96") stays 8-bit.
-// The count is a judgement on evidence, not a proof: a few random bytes
-// that look like an 8-bit word ("a\xE9b") can outweigh a single accented
-// UTF-8 character.
+// character). So one stray byte, a junk tail or a few lines pasted from an
+// 8-bit file keep a UTF-8 file UTF-8, and a Windows-1252 or Latin-1 file
+// whose accented letters in words are more than twice its byte pairs that
+// happen to be valid UTF-8 (an accented capital before a dash or a quote,
+// "\xC9\x96") stays 8-bit.
+// The scales lean towards UTF-8 because the two mistakes differ in cost:
+// 8-bit text taken as UTF-8 with stray bytes still reads every stray byte as
+// its Windows-1252 character and misreads only those look-alike pairs, while
+// UTF-8 taken as 8-bit garbles every character. The count is a judgement on
+// evidence, not a proof: random bytes that look like 8-bit words
+// ("a\xE9b c\xE8d e\xE0f") can still outweigh a single accented UTF-8
+// character, but it takes three of them on lines free of control bytes.
 //
 // Work is one pass over the bytes, with no look back beyond one line.
 #include <QByteArrayView>

@@ -70,9 +70,9 @@ private slots:
             << QStringList{u"PCaf\u00E9"_qs, u"PZ\u00FCrich"_qs, u"MCaf\u00E9"_qs} << U;
         QTest::newRow("Latin-1 accents") << QByteArray("PCaf\xE9 M\xFCller\n") << QStringList{u"PCaf\u00E9 M\u00FCller"_qs}
                                          << E;
-        QTest::newRow("8-bit pair that looks like UTF-8 beside two accented words")
-            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n")
-            << QStringList{u"PCAF\u00C9\u2013BAR"_qs, u"PM\u00FCller Z\u00FCrich"_qs} << E;
+        QTest::newRow("8-bit pair that looks like UTF-8 beside three accented words")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\nPCaf\xE9\n")
+            << QStringList{u"PCAF\u00C9\u2013BAR"_qs, u"PM\u00FCller Z\u00FCrich"_qs, u"PCaf\u00E9"_qs} << E;
         QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QStringList{u"\u00C0\u00AF"_qs} << E;
         QTest::newRow("encoded surrogate is not UTF-8")
             << QByteArray("\xED\xA0\x80") << QStringList{u"\u00ED\u00A0\u20AC"_qs} << E;

@@ -117,14 +117,18 @@ private slots:
                                          << W;
         QTest::newRow("Windows-1252 en dash and accents") << QByteArray("Cr\xE8me \x96 T\x96" "5")
                                                           << u"Cr\u00E8me \u2013 T\u2013" "5"_qs << W;
-        QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside two accented words")
-            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n") << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\n"_qs
-            << W;
-        QTest::newRow("as many UTF-8 characters as 8-bit letters is UTF-8")
-            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\n") << u"PCaf\u00E9\nPM\u00FCller\n"_qs << S;
-        QTest::newRow("8-bit lines outnumber the UTF-8 one")
-            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\nPZ\xFCrich\n") << u"PCaf\u00C3\u00A9\nPM\u00FCller\nPZ\u00FCrich\n"_qs
-            << W;
+        QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside three accented words")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\nPCaf\xE9\n")
+            << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\nPCaf\u00E9\n"_qs << W;
+        QTest::newRow("8-bit pair beside two accented words is read as UTF-8, the words as 8-bit")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n") << u"PCAF\u0256BAR\nPM\u00FCller Z\u00FCrich\n"_qs
+            << S;
+        QTest::newRow("twice as many 8-bit letters as UTF-8 characters is UTF-8")
+            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\nPZ\xFCrich\n") << u"PCaf\u00E9\nPM\u00FCller\nPZ\u00FCrich\n"_qs
+            << S;
+        QTest::newRow("8-bit lines outnumber the UTF-8 one more than twice")
+            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\nPZ\xFCrich\nPCr\xE8me\n")
+            << u"PCaf\u00C3\u00A9\nPM\u00FCller\nPZ\u00FCrich\nPCr\u00E8me\n"_qs << W;
         QTest::newRow("only stray bytes and no UTF-8 character")
             << QByteArray("P\xC0\xAF\n\xFF") << u"P\u00C0\u00AF\n\u00FF"_qs << W;
         QTest::newRow("cut sequence alone") << QByteArray("PM\xC3") << u"PM\u00C3"_qs << W;
@@ -133,8 +137,8 @@ private slots:
             << Utf8(u"OFXHEADER:100\nCHARSET:1252\n<NAME>Caf\u00E9\n"_qs) << u"OFXHEADER:100\nCHARSET:1252\n<NAME>Caf\u00E9\n"_qs
             << U;
         QTest::newRow("8-bit text under a CHARSET:1252 header")
-            << QByteArray("OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\xC9\x96" "BAR\n<MEMO>M\xFCller Caf\xE9\n")
-            << u"OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\u00C9\u2013BAR\n<MEMO>M\u00FCller Caf\u00E9\n"_qs << W;
+            << QByteArray("OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\xC9\x96" "BAR\n<MEMO>M\xFCller Caf\xE9 Cr\xE8me\n")
+            << u"OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\u00C9\u2013BAR\n<MEMO>M\u00FCller Caf\u00E9 Cr\u00E8me\n"_qs << W;
 
         QTest::newRow("UTF-8 mark with a stray byte") << "\xEF\xBB\xBF" + Utf8(u"PCaf\u00E9\n"_qs) + "\xFF"
                                                       << u"PCaf\u00E9\n\u00FF"_qs << M;
