@@ -72,9 +72,14 @@ bool IsWindows1252Letter(unsigned char c)
 struct TLine {
     qsizetype Sequences = 0; // valid multi-byte sequences
     qsizetype Invalid = 0;   // bytes that are not part of one
+    qsizetype AsciiLetters = 0;
     bool OddInvalid = false; // an invalid byte that reads as no letter in a word
     bool Control = false;
 };
+
+// Words of 8-bit text carry plain letters around their accented ones ("Caf\xE9
+// cr\xE8me", "PM\xFCller"); a few random bytes seldom do.
+bool LooksLikeWords(const TLine &line) { return line.AsciiLetters >= line.Invalid + 2; }
 
 } // namespace
 
@@ -93,7 +98,8 @@ bool IsUtf8WithStrayBytes(QByteArrayView bytes)
         if (!line.Control) eightBitLetters += pending;
         pending = 0;
         if (line.Invalid == 0) utf8Characters += line.Sequences;
-        else if (!line.OddInvalid && !line.Control && !previousControl) pending = line.Invalid;
+        else if (!line.OddInvalid && !line.Control && !previousControl && LooksLikeWords(line))
+            pending = line.Invalid;
         previousControl = line.Control;
         line = TLine();
     };
@@ -107,6 +113,8 @@ bool IsUtf8WithStrayBytes(QByteArrayView bytes)
                 lineStart = p + 1;
             } else if (IsControl(c)) {
                 line.Control = true;
+            } else if (IsAsciiLetter(c)) {
+                ++line.AsciiLetters;
             }
             ++p;
             continue;

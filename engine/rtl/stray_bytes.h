@@ -15,7 +15,8 @@
 //   - 8-bit letters are the invalid bytes of the lines where every invalid
 //     byte reads in Windows-1252 as a letter (À to ÿ but × and ÷, Š, Œ, Ž,
 //     š, œ, ž, Ÿ) and has an ASCII letter right before or right after it (an
-//     accented letter in a word, as in "Caf\xE9" or "M\xFCller"), and where
+//     accented letter in a word, as in "Caf\xE9" or "M\xFCller"), that hold
+//     at least two ASCII letters more than invalid bytes, and where
 //     neither the line nor the line before or after it holds a control byte
 //     (C0 other than tab, or DEL). Junk is full of control bytes, so a
 //     random tail or block gives next to no 8-bit letters, and cannot

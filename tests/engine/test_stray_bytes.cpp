@@ -117,6 +117,9 @@ private slots:
                                          << W;
         QTest::newRow("Windows-1252 en dash and accents") << QByteArray("Cr\xE8me \x96 T\x96" "5")
                                                           << u"Cr\u00E8me \u2013 T\u2013" "5"_qs << W;
+        QTest::newRow("random bytes that look like accented capitals after a UTF-8 word")
+            << Utf8(u"PCaf\u00E9\n^\n"_qs) + "\x3F\xC9\x53\xD8\xD2\x78\x37\xF4"
+            << u"PCaf\u00E9\n^\n?\u00C9S\u00D8\u00D2x7\u00F4"_qs << S;
         QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside three accented words")
             << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\nPCaf\xE9\n")
             << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\nPCaf\u00E9\n"_qs << W;
