@@ -3,6 +3,7 @@
 #include "model/account.h"
 #include "model/category.h"
 #include "model/transaction.h"
+#include "qif/qif_line_text.h"
 #include "rtl/text.h"
 
 TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, const TImportItemCallback &view,
@@ -24,8 +25,14 @@ int TQIFReading::Read(const QStringList &lines)
         // delivered twice nor in two date orders.
         FDates = QIFDatesOf(lines, FDateFormat);
         for (FLine = 0; FLine < lines.size(); ++FLine) {
-            if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
-            HandleLine(getQIFValue(lines.at(FLine)));
+            if (!ReportProgress(FLoad, 1, FTransactionCount)) {
+                FStopped = true;
+                break;
+            }
+            const QString &line = lines.at(FLine);
+            FLineJunk = HoldsBinaryJunk(line);
+            FJunkSinceRecordEnd = FJunkSinceRecordEnd || FLineJunk;
+            HandleLine(getQIFValue(line));
         }
         EndPass();
     } catch (...) {

@@ -58,6 +58,8 @@ private:
 
     // qif_records.cpp: transaction records
     void TransactionLine(const TagValue &tv);
+    void NoteReadableField(const TagValue &tv);
+    bool KeepsRecord(bool endedByItsLine) const;
     void CloseRecord(bool lookUpSecurity);
 
     // qif_fields.cpp: the field table and its handlers
@@ -104,6 +106,15 @@ private:
     int FTransactionCount = 0;
     int FCategoryCount = 0;
     qsizetype FLine = 0; // index of the line being read
+    // What tells a record from junk (qif_records.cpp): the line being read
+    // carries binary junk (qif/qif_line_text.h); such a line came since the
+    // last clean "^" line; a clean line of the open record gives a date or
+    // an amount that reads as written; a clean line set one of its fields.
+    bool FLineJunk = false;
+    bool FJunkSinceRecordEnd = false;
+    bool FRecordReadable = false;
+    bool FRecordHasCleanField = false;
+    bool FStopped = false; // the load callback stopped the reading
     // The order of every "D" date of the text and the dates it read, taken
     // before the first line (qif/qif_dates.h); FNextDate is the first of
     // them not yet used.

@@ -212,10 +212,10 @@ private slots:
         QTest::newRow("NUL block after a transaction") << "nul-block.ofx" << bank << bankAmounts;
         QTest::newRow("escape bytes in a memo") << "escapes-in-memo.ofx" << QStringList{"Corner Bakery"}
                                                 << QStringList{"-12.50"};
-        // The escape leads each payee and stays in it; the 0x01 ends it and
-        // goes with the trimming.
+        // The escape leads each payee and shows as a blank; the 0x01 ends it
+        // and goes with the trimming.
         QStringList escaped;
-        for (const QString &payee : five) escaped << QChar(0x1B) + payee;
+        for (const QString &payee : five) escaped << u' ' + payee;
         QTest::newRow("escape and 0x01 in every QIF record")
             << "controls-in-records.qif" << escaped << QStringList{"-12.50", "2450.00", "-1200.00", "-58.20", "-300.00"};
         QTest::newRow("random bytes after the last QIF record")
