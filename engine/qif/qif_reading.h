@@ -108,12 +108,12 @@ private:
     qsizetype FLine = 0; // index of the line being read
     // What tells a record from junk (qif_records.cpp): the line being read
     // carries binary junk (qif/qif_line_text.h); such a line came since the
-    // last clean "^" line; a clean line of the open record gives a date or
-    // an amount that reads as written; a clean line set one of its fields.
+    // last clean "^" line; a clean line of the open record gives a date, or
+    // an amount ("T", "U", "$") that reads as written.
     bool FLineJunk = false;
     bool FJunkSinceRecordEnd = false;
-    bool FRecordReadable = false;
-    bool FRecordHasCleanField = false;
+    bool FRecordDated = false;
+    bool FRecordHasAmount = false;
     bool FStopped = false; // the load callback stopped the reading
     // The order of every "D" date of the text and the dates it read, taken
     // before the first line (qif/qif_dates.h); FNextDate is the first of

@@ -20,6 +20,9 @@ bool IsNumericField(const QString &tag)
     default: return false;
     }
 }
+
+// The codes of the transaction's own amount.
+bool IsAmountField(const QString &tag) { return tag == u"T" || tag == u"U" || tag == u"$"; }
 } // namespace
 
 void TQIFReading::TransactionLine(const TagValue &tv)
@@ -56,27 +59,28 @@ void TQIFReading::TransactionLine(const TagValue &tv)
 
 void TQIFReading::NoteReadableField(const TagValue &tv)
 {
-    FRecordHasCleanField = true;
-    if (FRecordReadable) return;
     if (tv.Tag == u"D") {
-        FRecordReadable = FTransaction->Date() != 0;
-    } else if (IsNumericField(tv.Tag)) {
+        FRecordDated = FRecordDated || FTransaction->Date() != 0;
+    } else if (!FRecordHasAmount && IsAmountField(tv.Tag)) {
         // Strictly: the lenient reading drops whatever surrounds a number,
         // and a line of junk nearly always holds a digit somewhere.
         double value = 0;
-        FRecordReadable = TryConvertAmount(tv.Value, value, /*aStrict=*/true);
+        FRecordHasAmount = TryConvertAmount(tv.Value, value, /*aStrict=*/true);
     }
 }
 
-// A record is a transaction when a clean line of it gives a date or an
-// amount that reads as written. Without either, it is one when no junk came
-// since the last record ended, a clean line set one of its fields, and its
-// own "^" line ends it (or the caller stopped the reading while it was
-// open): lines of random bytes often start with a field code, and a short
-// run of them at the end of a file may hold no control byte.
+// Which records are transactions. Where no junk line came since the last
+// record ended, every record its own "^" line ends (or that is open when the
+// caller stops the reading), as in any clean file; one cut off by the end of
+// the text needs a date or an amount read from its lines. Where junk came,
+// a record needs both, each read from a clean line: lines of random bytes
+// often start with a field code, a lenient amount finds a digit in nearly
+// any text, and an escape in a payee leaves the record's date and amount
+// clean.
 bool TQIFReading::KeepsRecord(bool endedByItsLine) const
 {
-    return FRecordReadable || (FRecordHasCleanField && !FJunkSinceRecordEnd && endedByItsLine);
+    if (FJunkSinceRecordEnd) return FRecordDated && FRecordHasAmount;
+    return endedByItsLine || FRecordDated || FRecordHasAmount;
 }
 
 void TQIFReading::CloseRecord(bool lookUpSecurity)
@@ -85,8 +89,8 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     FSplitPart = nullptr;
     // Only the end pass looks securities up.
     const bool keep = KeepsRecord(/*endedByItsLine=*/!lookUpSecurity || FStopped);
-    FRecordReadable = false;
-    FRecordHasCleanField = false;
+    FRecordDated = false;
+    FRecordHasAmount = false;
     if (!t) return;
     if (!t->isTouched() || !keep) {
         delete t; // also takes it out of its account

@@ -135,14 +135,21 @@ private slots:
             << QStringList{"Dsoon", "T5", "PShop", "^"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
         QTest::newRow("last record cut before its end, then junk")
             << QStringList{"D01/02/2024", "T1.00", "Pfoo", "\x01\x02\x03"} << one;
-        QTest::newRow("amount only, its date on a junk line")
-            << QStringList{"D01/02/2024\x01", "T1.00", "^"} << "row=1 date=2024-01-02 in=1.00 out=0.00 bal=1.00";
+        QTest::newRow("amount and a date on a line of control bytes")
+            << QStringList{"D01/02/2024\x01", "T1.00", "^"} << "";
+        QTest::newRow("date and amount after a payee of control bytes")
+            << QStringList{"P\x01\x02", "D01/02/2024", "T1.00", "^"} << "row=1 date=2024-01-02 in=1.00 out=0.00 bal=1.00";
+        QTest::newRow("undated record cut before its end")
+            << QStringList{"Dsoon", "T5", "PShop"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
         QTest::newRow("payee-only record") << QStringList{"PShop", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop";
+        QTest::newRow("payee-only record cut before its end") << QStringList{"T1", "^", "PShop"}
+                                                              << "row=1 in=1.00 out=0.00 bal=1.00";
         QTest::newRow("memo-only record") << QStringList{"MNote", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 memo=Note";
         QTest::newRow("amount with a currency sign and a minus behind")
-            << QStringList{"\x01", "T$12.50-", "^"} << "row=1 in=0.00 out=12.50 bal=-12.50";
+            << QStringList{"\x01", "D01/02/2024", "T$12.50-", "^"} << "row=1 date=2024-01-02 in=0.00 out=12.50 bal=-12.50";
         QTest::newRow("en dash read as U+0096 is a minus")
-            << QStringList{"\x01", u"T\u009612.50"_qs, "^"} << "row=1 in=0.00 out=12.50 bal=-12.50";
+            << QStringList{"\x01", "D01/02/2024", u"T\u009612.50"_qs, "^"}
+            << "row=1 date=2024-01-02 in=0.00 out=12.50 bal=-12.50";
     }
     void junkIsNoRecord()
     {
