@@ -30,8 +30,8 @@ int TQIFReading::Read(const QStringList &lines)
                 break;
             }
             const QString &line = lines.at(FLine);
-            FLineJunk = HoldsBinaryJunk(line);
-            FJunkSinceRecordEnd = FJunkSinceRecordEnd || FLineJunk;
+            FLineMarks = MarksOfLine(line);
+            FJunkSinceRecordEnd = FJunkSinceRecordEnd || FLineMarks.Junk;
             HandleLine(getQIFValue(line));
         }
         EndPass();

@@ -1,6 +1,5 @@
 // Transaction records of a QIF text (the transaction and memorized sections).
 #include "qif/qif_parser.h"
-#include "qif/qif_line_text.h"
 #include "qif/qif_reading.h"
 
 #include "model/account.h"
@@ -11,18 +10,28 @@
 #include <utility>
 
 namespace {
+// The one-character record code of a line, or 0 for any other code.
+char16_t CodeOf(const QString &tag) { return tag.size() == 1 ? tag.front().unicode() : 0; }
+
 // The codes whose value is read as a date or a number.
-bool IsNumericField(const QString &tag)
+bool IsNumericField(char16_t code)
 {
-    if (tag.size() != 1) return false;
-    switch (tag.front().unicode()) {
+    switch (code) {
     case u'D': case u'T': case u'U': case u'$': case u'I': case u'Q': case u'O': return true;
     default: return false;
     }
 }
 
 // The codes of the transaction's own amount.
-bool IsAmountField(const QString &tag) { return tag == u"T" || tag == u"U" || tag == u"$"; }
+bool IsAmountField(char16_t code) { return code == u'T' || code == u'U' || code == u'$'; }
+
+// Strictly: the lenient reading drops whatever surrounds a number, and a
+// line of junk nearly always holds a digit somewhere.
+bool ReadsAsWritten(const QString &amount)
+{
+    double value = 0;
+    return TryConvertAmount(amount, value, /*aStrict=*/true);
+}
 } // namespace
 
 void TQIFReading::TransactionLine(const TagValue &tv)
@@ -33,7 +42,7 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         CloseRecord(/*lookUpSecurity=*/false);
         // A "^" made of junk (any line of control bytes trims to it) ends
         // no stretch of junk.
-        if (!FLineJunk) FJunkSinceRecordEnd = false;
+        if (!FLineMarks.Junk) FJunkSinceRecordEnd = false;
         return;
     }
     const FieldHandler handler = FieldHandlerFor(tv.Tag);
@@ -44,7 +53,8 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         FTransaction = new TParsedTransaction(FAccount); // listed in the account at once
         FSplitPart = nullptr;
     }
-    if (IsNumericField(tv.Tag) || !HoldsShownAsBlank(tv.FullValue)) {
+    const char16_t code = CodeOf(tv.Tag);
+    if (!FLineMarks.Blanks || IsNumericField(code)) {
         (this->*handler)(tv);
     } else {
         // Text fields show controls as blanks; dates and amounts read the
@@ -54,18 +64,12 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         shown.FullValue = BlankControls(tv.FullValue);
         (this->*handler)(shown);
     }
-    if (!FLineJunk) NoteReadableField(tv);
-}
-
-void TQIFReading::NoteReadableField(const TagValue &tv)
-{
-    if (tv.Tag == u"D") {
+    if (FLineMarks.Junk) return;
+    if (code == u'D') {
         FRecordDated = FRecordDated || FTransaction->Date() != 0;
-    } else if (!FRecordHasAmount && IsAmountField(tv.Tag)) {
-        // Strictly: the lenient reading drops whatever surrounds a number,
-        // and a line of junk nearly always holds a digit somewhere.
-        double value = 0;
-        FRecordHasAmount = TryConvertAmount(tv.Value, value, /*aStrict=*/true);
+    } else if (IsAmountField(code) && !FRecordHasAmount) {
+        if (FJunkSinceRecordEnd) FRecordHasAmount = ReadsAsWritten(tv.Value);
+        else if (FRecordAmountText.isNull()) FRecordAmountText = tv.Value;
     }
 }
 
@@ -77,10 +81,12 @@ void TQIFReading::NoteReadableField(const TagValue &tv)
 // often start with a field code, a lenient amount finds a digit in nearly
 // any text, and an escape in a payee leaves the record's date and amount
 // clean.
-bool TQIFReading::KeepsRecord(bool endedByItsLine) const
+bool TQIFReading::KeepsRecord(bool endedByItsLine)
 {
+    if (!FJunkSinceRecordEnd && endedByItsLine) return true;
+    if (!FRecordHasAmount && !FRecordAmountText.isNull()) FRecordHasAmount = ReadsAsWritten(FRecordAmountText);
     if (FJunkSinceRecordEnd) return FRecordDated && FRecordHasAmount;
-    return endedByItsLine || FRecordDated || FRecordHasAmount;
+    return FRecordDated || FRecordHasAmount;
 }
 
 void TQIFReading::CloseRecord(bool lookUpSecurity)
@@ -91,6 +97,7 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     const bool keep = KeepsRecord(/*endedByItsLine=*/!lookUpSecurity || FStopped);
     FRecordDated = false;
     FRecordHasAmount = false;
+    FRecordAmountText = QString();
     if (!t) return;
     if (!t->isTouched() || !keep) {
         delete t; // also takes it out of its account
