@@ -13,6 +13,13 @@
 Q_DECLARE_METATYPE(TStatementReading)
 
 namespace {
+// A literal's bytes, NULs included.
+template <size_t N>
+QByteArray Literal(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 QByteArray Fixture(const QString &name)
 {
     QFile f(FixturePath(name));
@@ -58,11 +65,11 @@ QByteArray StoredZip(const QByteArray &name, const QByteArray &data)
     const QByteArray sizes = LittleEndian(0x1234ABCD, 4) + LittleEndian(quint32(data.size()), 4)
                              + LittleEndian(quint32(data.size()), 4);
     const QByteArray names = LittleEndian(quint32(name.size()), 2);
-    const QByteArray local = QByteArray("PK\x03\x04\x0A\0\0\0\0\0\x21\x6E\x8D\x58", 14) + sizes + names
+    const QByteArray local = Literal("PK\x03\x04\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes + names
                              + QByteArray(2, '\0') + name;
-    const QByteArray central = QByteArray("PK\x01\x02\x1E\x03\x0A\0\0\0\0\0\x21\x6E\x8D\x58", 16) + sizes + names
+    const QByteArray central = Literal("PK\x01\x02\x1E\x03\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes + names
                                + QByteArray(12, '\0') + LittleEndian(0x81A40000, 4) + LittleEndian(0, 4) + name;
-    const QByteArray end = QByteArray("PK\x05\x06\0\0\0\0\x01\0\x01\0", 12) + LittleEndian(quint32(central.size()), 4)
+    const QByteArray end = Literal("PK\x05\x06\0\0\0\0\x01\0\x01\0") + LittleEndian(quint32(central.size()), 4)
                            + LittleEndian(quint32(local.size() + data.size()), 4) + QByteArray(2, '\0');
     return local + data + central + end;
 }
@@ -71,19 +78,19 @@ QByteArray StoredZip(const QByteArray &name, const QByteArray &data)
 // for its compressed pixels.
 QByteArray PictureWithText(const QByteArray &text)
 {
-    const QByteArray chunk = QByteArray("Comment\0", 8) + text;
+    const QByteArray chunk = Literal("Comment\0") + text;
     QByteArray length = LittleEndian(quint32(chunk.size()), 4);
     std::reverse(length.begin(), length.end());
-    return QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x02\0\0\0\xFC\x18\xED\xA3", 33) + length
-           + "tEXt" + chunk + QByteArray("\x5A\x1F\x03\x9C", 4) + QByteArray("\0\0\x10\0IDAT", 8)
-           + RandomBytes(4096, 11) + QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return Literal("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x02\0\0\0\xFC\x18\xED\xA3") + length
+           + "tEXt" + chunk + Literal("\x5A\x1F\x03\x9C") + Literal("\0\0\x10\0IDAT")
+           + RandomBytes(4096, 11) + Literal("\0\0\0\0IEND\xAE\x42\x60\x82");
 }
 
 // An object file: binary headers and code around a table of strings.
 QByteArray ObjectFile()
 {
     return QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) + RandomBytes(3000)
-           + QByteArray("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0D01/02/2024\0T1.00\0^\0", 68)
+           + Literal("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0D01/02/2024\0T1.00\0^\0")
            + RandomBytes(3000, 7);
 }
 
@@ -110,7 +117,7 @@ private slots:
         QTest::addColumn<bool>("text"); // false: no text at all, nothing on the Source tab
         const QByteArray bank("!Type:Bank\nD01/02/2024\nT1.00\nPfoo\n^\n");
         const QStringList foo{"foo"};
-        QTest::newRow("odd bytes after the last record") << "odd.qif" << bank + QByteArray("\0\0\x0DI\xAE\x0A", 6)
+        QTest::newRow("odd bytes after the last record") << "odd.qif" << bank + Literal("\0\0\x0DI\xAE\x0A")
                                                          << foo << true;
         QTest::newRow("random bytes after a UTF-8 statement")
             << "tail.qif" << QByteArray("!Type:Bank\nD01/02/2024\nT1.00\nPCafe\n^\n") + RandomBytes(5000)

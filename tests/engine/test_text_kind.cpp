@@ -12,6 +12,13 @@
 Q_DECLARE_METATYPE(rtl::TTextKind)
 
 namespace {
+// A literal's bytes, NULs included.
+template <size_t N>
+QByteArray Literal(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 const QString kQif = QStringLiteral(u"!Type:Bank\r\nD03/07/2024\r\nPZ\u00FCrich Caf\u00E9\r\nT-7.25\r\n^\r\n");
 // Payee and memo in Chinese: half the characters are not ASCII, and some
 // (U+4E00) have a zero low byte.
@@ -63,11 +70,11 @@ QByteArray StoredZip(const QByteArray &name, const QByteArray &data)
     const QByteArray sizes = LittleEndian32(0x1234ABCD) + LittleEndian32(quint32(data.size()))
                              + LittleEndian32(quint32(data.size()));
     const QByteArray nameLength = QByteArray("\0\0\0\0", 4).replace(0, 2, LittleEndian32(quint32(name.size())).first(2));
-    const QByteArray local = QByteArray("PK\x03\x04\x0A\0\0\0\0\0\x21\x6E\x8D\x58", 14) + sizes + nameLength + name;
-    const QByteArray central = QByteArray("PK\x01\x02\x1E\x03\x0A\0\0\0\0\0\x21\x6E\x8D\x58", 16) + sizes
+    const QByteArray local = Literal("PK\x03\x04\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes + nameLength + name;
+    const QByteArray central = Literal("PK\x01\x02\x1E\x03\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes
                                + nameLength.first(2) + QByteArray(12, '\0') + LittleEndian32(0x81A40000)
                                + LittleEndian32(0) + name;
-    const QByteArray end = QByteArray("PK\x05\x06\0\0\0\0\x01\0\x01\0", 12) + LittleEndian32(quint32(central.size()))
+    const QByteArray end = Literal("PK\x05\x06\0\0\0\0\x01\0\x01\0") + LittleEndian32(quint32(central.size()))
                            + LittleEndian32(quint32(local.size() + data.size())) + QByteArray(2, '\0');
     return local + data + central + end;
 }
@@ -76,12 +83,12 @@ QByteArray StoredZip(const QByteArray &name, const QByteArray &data)
 // compressed pixels (random bytes stand in for them).
 QByteArray PictureWithText(const QByteArray &text)
 {
-    const QByteArray chunk = QByteArray("Comment\0", 8) + text;
+    const QByteArray chunk = Literal("Comment\0") + text;
     QByteArray length = LittleEndian32(quint32(chunk.size()));
     std::reverse(length.begin(), length.end());
-    return QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x02\0\0\0\xFC\x18\xED\xA3", 33)
-           + length + "tEXt" + chunk + QByteArray("\x5A\x1F\x03\x9C", 4) + QByteArray("\0\0\x10\0IDAT", 8)
-           + RandomBytes(4096, 11) + QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return Literal("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x02\0\0\0\xFC\x18\xED\xA3")
+           + length + "tEXt" + chunk + Literal("\x5A\x1F\x03\x9C") + Literal("\0\0\x10\0IDAT")
+           + RandomBytes(4096, 11) + Literal("\0\0\0\0IEND\xAE\x42\x60\x82");
 }
 
 QByteArray Utf32LE(const QString &text)
@@ -181,7 +188,7 @@ private slots:
         QTest::newRow("picture whose text chunk holds an OFX element") << PictureWithText("<OFX>") << N;
         QTest::newRow("object file holding a statement's words")
             << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) + RandomBytes(3000)
-                   + QByteArray("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0", 48) + RandomBytes(3000, 7)
+                   + Literal("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0") + RandomBytes(3000, 7)
             << N;
         // A statement stored as it is, inside an archive or a picture.
         QTest::newRow("QIF stored uncompressed in a ZIP archive") << StoredZip("statement.qif", kQif.toUtf8()) << T;
@@ -218,7 +225,7 @@ private slots:
             QByteArray(),
             QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
             QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11),
-            QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "statement.qif",
+            Literal("PK\x03\x04\x14\0\0\0\x08\0") + "statement.qif",
             QByteArray("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10),
             QByteArray("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\n"),
             QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
