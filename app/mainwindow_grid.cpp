@@ -6,6 +6,7 @@
 #include "grid/cell_values.h"
 #include "grid/grid_columns.h"
 #include "grid_model.h"
+#include "rtl/shown_text.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -45,7 +46,11 @@ QString TfmMain::grTransactionsGetValue(int ACol, int ARow)
     // The view may ask for a row the list no longer holds (for instance
     // while rows are being removed); such a row has no text.
     if (ARow < 0 || size_t(ARow) >= transactions.size()) return QString();
-    return GetTransactionValue(ACol, *transactions[size_t(ARow)]);
+    // A cell is one line: a control character or a line or paragraph
+    // separator would be drawn as a box or a wide tab stop, or end the text
+    // there ("Ref…"). The readers keep none in a value; should one come
+    // some other way, it is drawn as a blank.
+    return rtl::BlankUnprintable(GetTransactionValue(ACol, *transactions[size_t(ARow)]));
 }
 
 QString TfmMain::GetTransactionValue(int N, TParsedTransaction &T) { return TransactionColumnValue(N, T); }

@@ -180,6 +180,26 @@ void Decoding(benchmark::State &state, Kind kind)
     Describe(state, path, count, 0);
 }
 
+// The same statement in UTF-8 with one stray byte at its end: the bytes are
+// told to be UTF-8 with stray bytes and decoded past Qt's decoder.
+void DecodingStrayByte(benchmark::State &state, Kind kind)
+{
+    const QString path = Statement(kind, int(state.range(0)));
+    QByteArray bytes;
+    ReadStatementBytes(path, bytes);
+    bytes += "PCaf\xC3\xA9\n\xFF";
+    qsizetype count = 0;
+    for (auto _ : state) {
+        TStatementLines lines;
+        DecodeUnicodeLines(bytes, lines);
+        count = lines.size();
+        state.PauseTiming();
+        lines = TStatementLines();
+        state.ResumeTiming();
+    }
+    Describe(state, path, count, 0);
+}
+
 // Showing lines on a memo, painted; the memo is emptied between runs.
 void ShowLines(benchmark::State &state, TSourceMemo &memo, const TStatementLines &lines)
 {
@@ -395,6 +415,7 @@ int main(int argc, char **argv)
         TheProgram = &program;
         Register("reading", Reading);
         Register("decoding", Decoding);
+        Register("decoding_stray_byte", DecodingStrayByte);
         Register("source_tab", SourceTab);
         Register("engine", Engine);
         Register("grid", Grid);

@@ -1,6 +1,7 @@
 #include "loading/statement_file.h"
 
 #include "rtl/encoding.h"
+#include "rtl/stray_bytes.h"
 #include "rtl/text_kind.h"
 
 #include <QFile>
@@ -19,11 +20,21 @@ bool HasPrefix(QByteArrayView bytes, const char *prefix, qsizetype n)
     return bytes.size() >= n && std::memcmp(bytes.data(), prefix, size_t(n)) == 0;
 }
 
+// Eight bytes at a time: the compiler does not always vectorise a loop over
+// single bytes, and this runs over every byte of most files.
 bool IsAscii(QByteArrayView bytes)
 {
-    unsigned char any = 0;
-    for (const char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    quint64 any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        any |= word;
+    }
+    for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 TStatementLines SplitText(QString text, QByteArrayView bytes)
@@ -32,7 +43,16 @@ TStatementLines SplitText(QString text, QByteArrayView bytes)
     return TStatementLines::Split(std::move(text));
 }
 
-bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
+// Bytes that are not valid UTF-8: UTF-8 with stray bytes, or no UTF-8 at all
+// (false). A UTF-8 byte-order mark before them (marked) is taken at its word.
+bool DecodeStrayUtf8Lines(QByteArrayView bytes, bool marked, TStatementLines &lines)
+{
+    if (!marked && !rtl::IsUtf8WithStrayBytes(bytes)) return false;
+    lines = SplitText(rtl::DecodeUtf8WithStrayBytes(bytes), bytes);
+    return true;
+}
+
+bool DecodeUtf8Lines(QByteArrayView bytes, bool marked, TStatementLines &lines)
 {
     // Most statements are ASCII, which needs no decoder.
     if (IsAscii(bytes)) {
@@ -41,7 +61,7 @@ bool DecodeUtf8Lines(QByteArrayView bytes, TStatementLines &lines)
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return false;
+    if (decoder.hasError()) return DecodeStrayUtf8Lines(bytes, marked, lines);
     lines = SplitText(std::move(text), bytes);
     return true;
 }
@@ -65,7 +85,7 @@ bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementL
     lines = TStatementLines();
     bool ok = false;
     if (HasPrefix(bytes, "\xEF\xBB\xBF", 3))
-        ok = DecodeUtf8Lines(bytes.sliced(3), lines);
+        ok = DecodeUtf8Lines(bytes.sliced(3), true, lines);
     else if (HasUtf16Mark(bytes)) {
         // A file cut short is read as far as it goes, as one without a mark.
         const auto order = bytes.front() == '\xFF' ? rtl::TTextKind::Utf16LE : rtl::TTextKind::Utf16BE;
@@ -75,7 +95,7 @@ bool DecodeUnicodeLinesAs(QByteArrayView bytes, rtl::TTextKind kind, TStatementL
         lines = SplitText(rtl::DecodeUtf16Text(bytes, kind), bytes);
         ok = true;
     } else
-        ok = DecodeUtf8Lines(bytes, lines);
+        ok = DecodeUtf8Lines(bytes, false, lines);
     if (!ok) lines = TStatementLines();
     return ok;
 }

@@ -11,12 +11,18 @@
 // Three readings, each one only when the one before leaves no lines:
 //  1. Unicode: a byte-order mark (UTF-8, UTF-16 LE or BE) decides the
 //     encoding, otherwise the pattern of UTF-16 without a mark, otherwise
-//     UTF-8. Bytes that are not valid UTF-8 (strictly: overlong forms,
-//     encoded surrogates, cut sequences) fail the reading. UTF-16, with a
+//     UTF-8. UTF-8 that carries stray bytes (strictly invalid: overlong
+//     forms, encoded surrogates, cut sequences, bytes that start nothing)
+//     stays UTF-8 when the file is UTF-8 text with stray bytes by the rule of
+//     rtl/stray_bytes.h, or when it starts with a UTF-8 mark: its valid
+//     sequences read as UTF-8 and each stray byte as its Windows-1252
+//     character. Otherwise invalid UTF-8 fails the reading. UTF-16, with a
 //     mark or without, never fails: a cut last code unit is completed with a
 //     zero byte and a lone surrogate is kept as it stands.
-//  2. Only when the first failed: the file as 8-bit text, Windows-1252 by our
-//     own table (every byte is one character, so this cannot fail on content).
+//  2. Only when the first failed (8-bit text, maybe with a few byte pairs
+//     that happen to be valid UTF-8): the file as 8-bit text, Windows-1252 by
+//     our own table (every byte is one character, so this cannot fail on
+//     content).
 //  3. Whenever there are still no lines (also for an empty file): the whole
 //     file as 8-bit text again.
 // A reading that cannot read the file's bytes fails; the bytes are read once
@@ -49,7 +55,8 @@ enum class TStatementReading { None, Unicode, EightBit, WholeEightBit, NotText }
 bool ReadStatementBytes(const QString &fileName, QByteArray &bytes, QString *reason = nullptr);
 
 // The first reading on bytes already read: false when the bytes are not valid
-// in the encoding the byte-order mark (or its absence) gives. It decodes
+// in the encoding the byte-order mark (or its absence) gives, and are not
+// UTF-8 with stray bytes either. It decodes
 // whatever it is given, text or not.
 bool DecodeUnicodeLines(QByteArrayView bytes, TStatementLines &lines);
 // The 8-bit readings on bytes already read.

@@ -3,11 +3,25 @@
 #include "report/dataset.h"
 #include "report/error.h"
 #include "report/measure.h"
+#include "rtl/shown_text.h"
 #include "rtl/text.h"
 
 #include <algorithm>
 
 namespace {
+
+// Only line feeds and carriage returns end a line of a cell (the payee cell
+// puts the memo on a line of its own). Any other control character or a
+// line or paragraph separator in a value would be drawn as a box or a wide
+// tab stop, or lose its blank: it is drawn as a blank.
+QString ShownText(const QString &text)
+{
+    if (!rtl::HasUnprintableChar(text)) return text;
+    QString r = text;
+    for (QChar &c : r)
+        if (c != u'\n' && c != u'\r' && rtl::IsUnprintableChar(c.unicode())) c = u' ';
+    return r;
+}
 
 struct CompiledObject {
     const TReportObject *Object;
@@ -129,7 +143,7 @@ TFittedText Engine::LinesOf(const CompiledObject &co)
 {
     const TReportObject &o = *co.Object;
     bool value = false;
-    const QString text = co.Text.Evaluate(o, FCtx, &value);
+    const QString text = ShownText(co.Text.Evaluate(o, FCtx, &value));
     // A cell holding a number or date is shown whole or marked, never cut:
     // a cut value reads as another value.
     const TFitMode mode = o.WordWrap ? TFitMode::Wrap : value ? TFitMode::Value : TFitMode::Text;

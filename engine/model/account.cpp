@@ -2,8 +2,8 @@
 
 #include "model/securities.h"
 #include "model/transaction.h"
-#include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "rules/amount.h"
 #include "rules/amount_sum.h"
 
 #include <algorithm>
@@ -132,7 +132,7 @@ void TParsedAccount::DateChanged(TParsedTransaction *T, TDateTime oldDate)
 void TParsedAccount::ApplyBalance(bool FromBeginning, bool Backwards)
 {
     double value;
-    if (rtl::TryStrToFloat(FRawBalance, value)) FBalance = value;
+    if (TryConvertAmount(FRawBalance, value, false, TDecimalMark::Ungrouped)) FBalance = value;
     // Walked as an exact decimal sum, so no balance drifts from the digits
     // of the amounts and the starting balance.
     TAmountSum b(FBalance);

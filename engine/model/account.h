@@ -64,6 +64,9 @@ public:
     void SetAccountType(uint8_t v) { FAccountType = v; }
     const QString &Currency() const { return FCurrency; }
     void SetCurrency(const QString &v) { FCurrency = rtl::OwnedText(v); }
+    // The ledger balance as the statement writes it. ApplyBalance reads it
+    // by the amount rules of the statement's transactions, which group no
+    // thousands ("1234,567" is 1234.567), so alike under every locale.
     const QString &RawBalance() const { return FRawBalance; }
     void SetRawBalance(const QString &v) { FRawBalance = rtl::OwnedText(v); }
     double Balance() const { return FBalance; }

@@ -3,25 +3,8 @@
 #include "model/account.h"
 #include "model/enhance_memo_cache.h"
 #include "model/transaction.h"
-#include "rtl/numbers.h"
-#include "rules/amount.h"
 
 namespace ofx {
-
-namespace {
-
-// ApplyBalance reads the ledger balance with the locale's plain number
-// format and otherwise starts from the account's Balance. Banks also write
-// the balance with the other decimal mark ("1234,56" under a "." locale):
-// read such a text with the amount rules instead of starting from 0.
-void ReadLedgerBalance(TParsedAccount *a)
-{
-    double value;
-    if (a->RawBalance().isEmpty() || rtl::TryStrToFloat(a->RawBalance(), value)) return;
-    if (TryConvertAmount(a->RawBalance(), value, false)) a->SetBalance(value);
-}
-
-} // namespace
 
 void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportItemCallback &ViewCallback)
 {
@@ -30,7 +13,6 @@ void RunEndPass(TReadState &s, const TLoadCallback &LoadCallback, const TImportI
         const TTransactionList &list = a->Transactions();
         const int n = list.Count();
         const bool newestFirst = n > 1 && list.Item(0)->Date() > list.Last()->Date();
-        ReadLedgerBalance(a);
         a->ApplyBalance(newestFirst, newestFirst);
         a->PopulateSecurities();
 

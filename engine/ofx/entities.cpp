@@ -1,6 +1,7 @@
 #include "ofx/ofx_parser.h"
 
-#include "rtl/safe_text.h"
+#include "rtl/encoding.h"
+#include "rtl/shown_text.h"
 
 namespace {
 
@@ -65,10 +66,14 @@ qsizetype AppendReference(QStringView rest, QString &r)
         char32_t code = 0;
         const qsizetype n = ReadCharacterReference(rest.mid(1), code);
         if (n == 0) return 0;
-        // A control would break the line the text is shown on (a line feed
-        // hides the rest of a grid cell) or show as a box; the writers blank
-        // controls in the same way.
-        if (rtl::IsControlChar(code)) {
+        // Statements that write 128..159 mean the Windows-1252 character of
+        // that byte (146 an apostrophe, 133 an ellipsis), as browsers read
+        // them; none means a C1 control there.
+        if (code >= 0x80 && code <= 0x9F) code = rtl::Windows1252Char(static_cast<unsigned char>(code));
+        // A control or a line or paragraph separator would break the line the
+        // text is shown on (a line feed hides the rest of a grid cell) or
+        // show as a box: so would the five numbers Windows-1252 leaves empty.
+        if (rtl::IsUnprintableChar(code)) {
             r.append(u' ');
         } else if (QChar::requiresSurrogates(code)) {
             r.append(QChar(QChar::highSurrogate(code)));

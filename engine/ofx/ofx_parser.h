@@ -25,6 +25,11 @@
 // Entities: payee, memo, security name and ticker decode "&amp;", "&lt;",
 // "&gt;", "&quot;", "&apos;" and character references ("&#233;", "&#xE9;");
 // a value that is a CDATA section is its text as written, never decoded.
+// Every text value kept (payee, memo, check number, identifiers, account and
+// security fields) holds a blank for each control character (tab, escape,
+// DEL, U+0080..U+009F) and line or paragraph separator (U+2028, U+2029) the
+// file writes there, and loses the blanks that leaves at its ends; dates and
+// numbers are read as written.
 // Not supported: other named entities ("&nbsp;" stays as written), XML
 // attributes, and any schema or nesting check.
 #include "model/callbacks.h"
@@ -59,9 +64,13 @@ public:
 // Replaces every "&amp;", "&lt;", "&gt;", "&quot;" and "&apos;", in any
 // letter case, by the character it names, and every character reference,
 // decimal ("&#39;") or hex ("&#x27;", "&#X27;"), by its character (two UTF-16
-// units past U+FFFF), in one pass: "&amp;lt;" and "&#38;lt;" give "&lt;". A
-// reference to a control character (tab and line feed among them, DEL, and
-// U+0080..U+009F) gives a blank, so the text stays on one line.
+// units past U+FFFF), in one pass: "&amp;lt;" and "&#38;lt;" give "&lt;".
+// References to 128..159 give the Windows-1252 character of that byte
+// ("&#146;" an apostrophe, "&#x80;" the euro sign). A reference to a control
+// character (tab and line feed among them, DEL, and the five numbers of
+// 128..159 that Windows-1252 leaves empty: 129, 141, 143, 144, 157) or to
+// the line or paragraph separator (U+2028, U+2029) gives a blank, so the
+// text stays on one line.
 // Anything else stays exactly as written: other names ("&nbsp;"), a
 // reference without its ";", and one to no character a text can hold (0, a
 // surrogate, past U+10FFFF).

@@ -2,6 +2,7 @@
 #include "model/transaction.h"
 #include "ofx/handler.h"
 #include "ofx/ofx_parser.h"
+#include "ofx/stored_text.h"
 #include "rtl/text.h"
 
 #include <utility>
@@ -65,7 +66,7 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
         break;
     }
     if (s.InSecList && info.Sec != TSecField::None) {
-        QString text = value.toString();
+        QString text = StoredText(value);
         // Our own writer escapes markup in names, so a name reads back as
         // written; tickers such as "AT&amp;T" are escaped alike.
         const bool decoded = info.Sec == TSecField::Name || info.Sec == TSecField::Ticker;

@@ -1,6 +1,6 @@
 #include "model/account.h"
 #include "ofx/handler.h"
-#include "rtl/locale.h"
+#include "ofx/stored_text.h"
 
 #include <algorithm>
 
@@ -37,17 +37,6 @@ void SubAccount(TReadState &s, const QString &value)
     a->SetBranchID(cur->BranchID());
     a->SetIntuBID(cur->IntuBID());
     a->SetSubAccountID(value);
-}
-
-QString LedgerAmount(QStringView value)
-{
-    QString raw = value.toString();
-    const QChar sep = rtl::FormatSettings().DecimalSeparator;
-    if (sep != u'.') {
-        const qsizetype dot = raw.indexOf(u'.');
-        if (dot >= 0) raw[dot] = sep;
-    }
-    return raw;
 }
 
 } // namespace
@@ -113,32 +102,34 @@ void HandleAccountTag(TReadState &s, const TTagInfo &info, QStringView value)
     switch (info.Kind) {
     case TTagKind::AcctId:
         if (s.InCCAcctTo)
-            SubAccount(s, value.toString());
+            SubAccount(s, StoredText(value));
         else
-            a->SetAccountID(value.toString());
+            a->SetAccountID(StoredText(value));
         break;
     case TTagKind::CCAcctTo: s.InCCAcctTo = true; break;
     case TTagKind::CCAcctToEnd: s.InCCAcctTo = false; break;
     case TTagKind::BankAcctTo: s.InBankAcctTo = true; break;
     case TTagKind::BankAcctToEnd: break;
-    case TTagKind::BankId: a->SetBankID(value.toString()); break;
-    case TTagKind::BranchId: a->SetBranchID(value.toString()); break;
-    case TTagKind::IntuBid: a->SetIntuBID(value.toString()); break;
-    case TTagKind::Org: a->SetFinancialOrganization(value.toString()); break;
-    case TTagKind::Fid: a->SetFinancialOrganizationID(value.toString()); break;
+    case TTagKind::BankId: a->SetBankID(StoredText(value)); break;
+    case TTagKind::BranchId: a->SetBranchID(StoredText(value)); break;
+    case TTagKind::IntuBid: a->SetIntuBID(StoredText(value)); break;
+    case TTagKind::Org: a->SetFinancialOrganization(StoredText(value)); break;
+    case TTagKind::Fid: a->SetFinancialOrganizationID(StoredText(value)); break;
     case TTagKind::AcctType: {
-        const QString v = value.toString();
+        const QString v = StoredText(value);
         a->SetAccountName(v);
         a->SetAccountRawType(v);
         a->SetAccountType(TParsedAccount::GetAccountType(v));
         break;
     }
-    case TTagKind::CurDef: a->SetCurrency(value.toString()); break;
+    case TTagKind::CurDef: a->SetCurrency(StoredText(value)); break;
     case TTagKind::LedgerBal: s.InLedgerBal = true; break;
     case TTagKind::AvailBal:
     case TTagKind::LedgerBalEnd: s.InLedgerBal = false; break;
     case TTagKind::BalAmt:
-        if (s.InLedgerBal) a->SetRawBalance(LedgerAmount(value));
+        // Kept as written: ApplyBalance reads it by the rules of the
+        // statement's other amounts, the same under every locale.
+        if (s.InLedgerBal) a->SetRawBalance(value.toString());
         break;
     default:
         break;

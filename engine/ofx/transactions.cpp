@@ -2,6 +2,7 @@
 #include "model/transaction.h"
 #include "ofx/handler.h"
 #include "ofx/ofx_parser.h"
+#include "ofx/stored_text.h"
 #include "rules/amount.h"
 
 #include <bit>
@@ -11,14 +12,22 @@ namespace ofx {
 
 namespace {
 
+QString Plain(const QString &raw) { return StoredText(raw); }
+QString PlainDecoded(const QString &raw) { return ConvertSpecialCharacters(StoredText(raw)); }
+
+// The family's statements group no thousands and may write a decimal comma:
+// a single comma is the decimal mark under every locale ("-1,234" is
+// -1.234), as the ledger balance reads it too (TParsedAccount::ApplyBalance).
+double StatementAmount(const QString &text) { return ConvertAmount(text, TDecimalMark::Ungrouped); }
+
 // A payee or memo with its entities decoded, unless it is a CDATA section's
 // text, which is taken as written. The caches key on the raw text, so such a
 // text that decoding would change stays out of them.
 QString Decoded(TReadState &s, TValueCache &cache, QStringView value)
 {
     if (s.ValueIsCData && value.contains(u'&')) [[unlikely]]
-        return value.toString();
-    return cache.Get(value, ConvertSpecialCharacters);
+        return StoredText(value);
+    return cache.Get(value, PlainDecoded);
 }
 
 void Collect(TReadState &s, TSlot slot, QStringView value)
@@ -26,15 +35,15 @@ void Collect(TReadState &s, TSlot slot, QStringView value)
     QString &target = s.Slots[slot];
     s.Filled |= uint32_t(1) << slot;
     switch (slot) {
-    case slTrnType: target = s.TypeCache.Get(value); break;
+    case slTrnType: target = s.TypeCache.Get(value, Plain); break;
     case slName: target = Decoded(s, s.NameCache, value); break;
     case slMemo: target = Decoded(s, s.MemoCache, value); break;
     case slUniqueId:
-    case slUniqueIdType: target = s.SecurityCache.Get(value); break;
+    case slUniqueIdType: target = s.SecurityCache.Get(value, Plain); break;
     case slFitId:
     case slCheckNum:
     case slOptSellType:
-    case slOptBuyType: target = value.toString(); break;
+    case slOptBuyType: target = StoredText(value); break;
     default:
         // Dates and numbers are only converted: reuse the slot's storage.
         target.resize(0);
@@ -114,7 +123,7 @@ void FinishTransaction(TReadState &s)
     if (!v[slOptSellType].isEmpty()) t->SetOptionSellType(v[slOptSellType]);
     if (!v[slOptBuyType].isEmpty()) t->SetOptionBuyType(v[slOptBuyType]);
     if (!v[slAmount].isEmpty()) {
-        const double amount = ConvertAmount(v[slAmount]);
+        const double amount = StatementAmount(v[slAmount]);
         if (amount > 0)
             t->SetAmountIn(amount);
         else
@@ -130,11 +139,11 @@ void FinishTransaction(TReadState &s)
         t->SetSecurityID(v[slUniqueId]);
         t->SetSecurityType(v[slUniqueIdType]);
     }
-    if (!v[slUnitPrice].isEmpty()) t->SetPrice(ConvertAmount(v[slUnitPrice]));
-    if (!v[slCommission].isEmpty()) t->SetCommission(ConvertAmount(v[slCommission]));
-    if (!v[slUnits].isEmpty()) t->SetQuantity(ConvertAmount(v[slUnits]));
-    if (!v[slFees].isEmpty()) t->SetFees(ConvertAmount(v[slFees]));
-    if (!v[slMarkup].isEmpty()) t->SetMarkup(ConvertAmount(v[slMarkup]));
+    if (!v[slUnitPrice].isEmpty()) t->SetPrice(StatementAmount(v[slUnitPrice]));
+    if (!v[slCommission].isEmpty()) t->SetCommission(StatementAmount(v[slCommission]));
+    if (!v[slUnits].isEmpty()) t->SetQuantity(StatementAmount(v[slUnits]));
+    if (!v[slFees].isEmpty()) t->SetFees(StatementAmount(v[slFees]));
+    if (!v[slMarkup].isEmpty()) t->SetMarkup(StatementAmount(v[slMarkup]));
 
     t->SetRow(++s.Count);
     if (s.Current)

@@ -54,31 +54,13 @@ public:
     // Whether the line, the next of the text, is such a "D" field.
     bool IsDateLine(const QString &line)
     {
-        const QChar code = CodeOf(line);
-        if (code == u'!') {
-            const TagValue tv = getQIFValue(line);
-            SectionOfHeader(rtl::UpperAscii(tv.SubTag), rtl::UpperAscii(tv.Value), FSection);
-        } else if (code == u'^') {
-            if (FSection == TQIFSection::AccountList) FSection = TQIFSection::None;
-        } else if (code == u'D') {
-            return FSection == TQIFSection::Transactions || FSection == TQIFSection::Memorized;
-        }
-        return false;
+        qsizetype at;
+        if (FWalk.Next(line, at) != u'D') return false;
+        return FWalk.Section() == TQIFSection::Transactions || FWalk.Section() == TQIFSection::Memorized;
     }
 
 private:
-    // The first character of the line's record code, found as getQIFValue
-    // finds it, without splitting the line.
-    static QChar CodeOf(QStringView line)
-    {
-        qsizetype b = 0, e = line.size();
-        while (b < e && line[b].unicode() <= 0x20) ++b;
-        while (e > b && line[e - 1].unicode() <= 0x20) --e;
-        if (e - b > 1 && line[b] == u'"') ++b;
-        return b < e ? line[b] : QChar();
-    }
-
-    TQIFSection FSection = TQIFSection::Transactions;
+    TQIFSectionWalk FWalk;
 };
 
 } // namespace
@@ -90,6 +72,14 @@ bool IsEightDigits(QStringView text) { return text.size() == 8 && DigitRun(text,
 // Date conversion cuts eight digits whose first four exceed 1900 as a year,
 // a month and a day, whatever order it is given.
 bool ConversionCutsYearFirst(QStringView text) { return text.left(4).toInt() > 1900; }
+
+// The first four-digit year date conversion takes as written: it reads 1901
+// and below as a short year (28 as 2028, 101 as the year 101), which four
+// digits never mean.
+constexpr int kFirstFourDigitYear = 1902;
+
+// Eight digits read day or month first end in a four-digit year.
+bool HasYearAfterDayAndMonth(QStringView text) { return text.sliced(4).toInt() >= kFirstFourDigitYear; }
 
 // Whether a "D" text is year first by its own form, and if so its date read
 // year first (0 when it is no date). Eight digits count only when they make
@@ -124,8 +114,10 @@ QString QIFDateText(const QString &value)
 {
     QString text = value;
     text.remove(u' ');
-    if (IsEightDigits(text) && ConversionCutsYearFirst(text) && !QIFDateIsYearFirst(text))
-        return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
+    if (IsEightDigits(text) && !QIFDateIsYearFirst(text)) {
+        if (!HasYearAfterDayAndMonth(text)) return QString();
+        if (ConversionCutsYearFirst(text)) return text.left(2) + u'/' + text.mid(2, 2) + u'/' + text.mid(4);
+    }
     TNumericDate d;
     if (!ScanNumericDate(text, d)) return text;
     if (d.Third.size() == 3 && d.First.size() <= 2 && d.Second.size() <= 2)

@@ -15,8 +15,12 @@
 // such an exporter runs on after the year is dropped. Eight digits that make
 // no date year first are a day and a month (in either order) and a year
 // ("31122024" becomes "31/12/2024"), where date conversion would take any
-// first four digits above 1900 for a year. Any other text is only stripped
-// of its blanks.
+// first four digits above 1900 for a year. Such a year is four digits, so it
+// must be one the program takes as written (1902 to 9999, as year first):
+// eight digits that make a date neither way ("19010028", "01010101") give
+// an empty text, which is no date in any order, rather than a two-digit or
+// three-digit year (2028, the year 101) their digits do not say. Any other
+// text is only stripped of its blanks.
 QString QIFDateText(const QString &value);
 
 // Whether a "D" text, as QIFDateText gives it, writes its year first by its

@@ -98,12 +98,15 @@ void TQIFReading::SetNumberField(const TagValue &tv)
     }
 }
 
-void TQIFReading::SetTotalField(const TagValue &tv) { SetSignedTotal(FTransaction, ConvertAmount(tv.Value)); }
+void TQIFReading::SetTotalField(const TagValue &tv)
+{
+    SetSignedTotal(FTransaction, ConvertAmount(tv.Value, FDecimalMark));
+}
 
 void TQIFReading::SetOtherTotalField(const TagValue &tv)
 {
     // "U" repeats "T" in many files; it only fills an amount still missing.
-    if (FTransaction->Amount() == 0) SetSignedTotal(FTransaction, ConvertAmount(tv.Value));
+    if (FTransaction->Amount() == 0) SetSignedTotal(FTransaction, ConvertAmount(tv.Value, FDecimalMark));
 }
 
 void TQIFReading::SetAddressField(const TagValue &tv)
@@ -120,9 +123,17 @@ void TQIFReading::SetCategoryField(const TagValue &tv) { FTransaction->SetRawCat
 void TQIFReading::SetClearedField(const TagValue &tv) { FTransaction->SetCleared(tv.Value); }
 void TQIFReading::SetReimbursedField(const TagValue &tv) { FTransaction->SetReimbursed(tv.Value); }
 void TQIFReading::SetSecurityField(const TagValue &tv) { FTransaction->SetSecurityName(tv.Value); }
-void TQIFReading::SetPriceField(const TagValue &tv) { FTransaction->SetPrice(ConvertAmount(tv.Value)); }
-void TQIFReading::SetQuantityField(const TagValue &tv) { FTransaction->SetQuantity(ConvertAmount(tv.Value)); }
-void TQIFReading::SetCommissionField(const TagValue &tv) { FTransaction->SetCommission(ConvertAmount(tv.Value)); }
+void TQIFReading::SetPriceField(const TagValue &tv) { FTransaction->SetPrice(ConvertAmount(tv.Value, FDecimalMark)); }
+
+void TQIFReading::SetQuantityField(const TagValue &tv)
+{
+    FTransaction->SetQuantity(ConvertAmount(tv.Value, FDecimalMark));
+}
+
+void TQIFReading::SetCommissionField(const TagValue &tv)
+{
+    FTransaction->SetCommission(ConvertAmount(tv.Value, FDecimalMark));
+}
 
 void TQIFReading::SetTransTypeField(const TagValue &tv)
 {
@@ -148,7 +159,7 @@ void TQIFReading::SetSplitMemoField(const TagValue &tv)
 
 void TQIFReading::SetSplitAmountField(const TagValue &tv)
 {
-    const double a = ConvertAmount(tv.Value);
+    const double a = ConvertAmount(tv.Value, FDecimalMark);
     if (FSplitPart) {
         FSplitPart->SetSplitAmount(a);
         FSplitPartHasAmount = true;

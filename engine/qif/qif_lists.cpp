@@ -27,7 +27,7 @@ void TQIFReading::CategoryLine(const TagValue &tv)
     case u'D': FCategory->SetDescription(tv.Value); break;
     case u'I': FCategory->SetCategoryType(QStringLiteral("I")); break;
     case u'E': FCategory->SetCategoryType(QStringLiteral("E")); break;
-    case u'B': FCategory->SetBudget(ConvertAmount(tv.Value)); break;
+    case u'B': FCategory->SetBudget(ConvertAmount(tv.Value, FDecimalMark)); break;
     case u'T': FCategory->SetTax(true); break;
     case u'R': FCategory->SetTaxSchedule(tv.Value); break;
     default: break;

@@ -3,6 +3,7 @@
 #include "model/account.h"
 #include "model/category.h"
 #include "model/transaction.h"
+#include "qif/qif_amounts.h"
 #include "qif/qif_line_text.h"
 #include "rtl/text.h"
 
@@ -22,8 +23,9 @@ int TQIFReading::Read(const QStringList &lines)
     ReportProgress(FLoad, 0, 0);
     try {
         // Decided before any record is handed out, so a file is never
-        // delivered twice nor in two date orders.
+        // delivered twice nor in two date orders or decimal marks.
         FDates = QIFDatesOf(lines, FDateFormat);
+        FDecimalMark = QIFDecimalMarkOf(lines);
         for (FLine = 0; FLine < lines.size(); ++FLine) {
             if (!ReportProgress(FLoad, 1, FTransactionCount)) {
                 FStopped = true;

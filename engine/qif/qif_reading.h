@@ -16,6 +16,7 @@
 #include "qif/qif_sections.h"
 #include "qif/tag_value.h"
 #include "rules/amount_sum.h"
+#include "rules/decimal_mark.h"
 
 #include <QString>
 #include <QStringList>
@@ -122,6 +123,9 @@ private:
     // them not yet used.
     TQIFDates FDates;
     size_t FNextDate = 0;
+    // The decimal mark the text's own amounts show, taken before the first
+    // line like the date order (qif/qif_amounts.h).
+    TDecimalMark FDecimalMark = TDecimalMark::Locale;
     // The exact running balance of the account whose records came last, and
     // the Balance it gave that account; taken up again from the account's
     // Balance when another account's records come between.

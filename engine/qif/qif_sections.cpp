@@ -1,5 +1,8 @@
 #include "qif/qif_sections.h"
 
+#include "qif/tag_value.h"
+#include "rtl/text.h"
+
 #include <QStringView>
 
 namespace {
@@ -52,4 +55,21 @@ bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code)
         }
     }
     return false;
+}
+
+QChar TQIFSectionWalk::NextOther(QStringView line, qsizetype &at)
+{
+    qsizetype b = 0, e = line.size();
+    while (b < e && line[b].unicode() <= 0x20) ++b;
+    while (e > b && line[e - 1].unicode() <= 0x20) --e;
+    if (e - b > 1 && line[b] == u'"') ++b;
+    at = b;
+    const QChar code = b < e ? line[b] : QChar();
+    if (code == u'!') {
+        const TagValue tv = getQIFValue(line.toString());
+        SectionOfHeader(rtl::UpperAscii(tv.SubTag), rtl::UpperAscii(tv.Value), FSection);
+    } else if (code == u'^' && FSection == TQIFSection::AccountList) {
+        FSection = TQIFSection::None;
+    }
+    return code;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sections of a QIF text and the account types its headers name.
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 enum class TQIFSection : uint8_t {
@@ -33,3 +34,30 @@ bool SectionOfHeader(const QString &upperKey, const QString &upperValue, TQIFSec
 // type names ("BANK" 1, "CCARD" 2, "CASH" 3, "INVST" 4, "OTH A" 5, "OTH L" 6);
 // false for any other text.
 bool QIFAccountTypeCode(const QString &upperValue, uint8_t &code);
+
+// The sections of a QIF text followed line by line as the reader moves
+// through them, for the looks at a whole text taken before it is read.
+class TQIFSectionWalk {
+public:
+    // Takes in the next line of the text and returns the first character of
+    // its record code, found as getQIFValue finds it without splitting the
+    // line, and its position in at (a null character for a blank line). A
+    // header line moves on to its section; a "^" ends an account list record.
+    QChar Next(QStringView line, qsizetype &at)
+    {
+        // Nearly every line starts with its code, which changes no section.
+        const QChar first = line.isEmpty() ? QChar() : line[0];
+        if (first.unicode() > 0x20 && first != u'"' && first != u'!' && first != u'^') {
+            at = 0;
+            return first;
+        }
+        return NextOther(line, at);
+    }
+    // The section of the line taken in last.
+    TQIFSection Section() const { return FSection; }
+
+private:
+    QChar NextOther(QStringView line, qsizetype &at);
+
+    TQIFSection FSection = TQIFSection::Transactions;
+};

@@ -1,5 +1,6 @@
 #include "rtl/encoding.h"
 
+#include "rtl/stray_bytes.h"
 #include "rtl/text_kind.h"
 
 #include <QStringDecoder>
@@ -22,8 +23,10 @@ bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &enc
     const qsizetype n = bytes.size();
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         encoding = TTextEncoding::Utf8Bom;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(3);
         QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = dec(QByteArrayView(bytes).sliced(3));
+        text = dec(rest);
+        if (dec.hasError()) text = DecodeUtf8WithStrayBytes(rest);
         return true;
     }
     if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
@@ -43,6 +46,8 @@ bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text)
     text = std::move(r);
     return true;
 }
+
+char16_t Windows1252Char(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F ? kHigh1252[byte - 0x80] : byte; }
 
 QString DecodeWindows1252(const QByteArray &bytes)
 {
@@ -66,6 +71,9 @@ QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding)
             e = kind == TTextKind::Utf16LE ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
         } else if (TryDecodeUtf8Strict(bytes, text)) {
             e = TTextEncoding::Utf8;
+        } else if (IsUtf8WithStrayBytes(bytes)) {
+            text = DecodeUtf8WithStrayBytes(bytes);
+            e = TTextEncoding::Utf8WithStrayBytes;
         } else {
             text = DecodeWindows1252(bytes);
             e = TTextEncoding::Windows1252;

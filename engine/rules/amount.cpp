@@ -32,8 +32,10 @@ const QStringView kNoise[] = {
 };
 
 // A decimal comma or thousands commas: decides which of "." and "," is the
-// decimal mark and leaves the text with at most a "." as that mark.
-void SettleDecimalMark(QString &s)
+// decimal mark and leaves the text with at most a "." as that mark, except
+// for a comma the form leaves open under the mark Locale, which the locale's
+// separator settles in the next step.
+void SettleDecimalMark(QString &s, TDecimalMark mark)
 {
     const qsizetype p = s.indexOf(u'.');
     const qsizetype c = s.indexOf(u',');
@@ -46,10 +48,16 @@ void SettleDecimalMark(QString &s)
     } else if (sp >= 0 && c >= 0 && sp < c) { // 1 234,56
         RemoveEvery(s, u' ');
         ReplaceEvery(s, u',', u'.');
-    } else if (c >= 0 && p < 0) {
-        // 12,5 / 12,50 / 1,2345 are decimals; 1,234 keeps its thousands comma.
+    } else if (c >= 0) {
+        // 12,5 / 12,50 / 1,2345 are decimals; 1,234 is settled by the mark.
         const qsizetype after = s.size() - c - 1;
         if (after == 1 || after == 2 || after == 4) ReplaceEvery(s, u',', u'.');
+        else if (mark == TDecimalMark::Locale) return;
+        // Several commas only ever group thousands.
+        else if (mark == TDecimalMark::Point || s.indexOf(u',', c + 1) >= 0) RemoveEvery(s, u',');
+        else s[c] = u'.';
+    } else if (p >= 0 && mark == TDecimalMark::Comma && GroupsThousands(s, p, u'.')) {
+        RemoveEvery(s, u'.'); // 1.234 or 1.234.567 in a file that writes a decimal comma
     }
 }
 
@@ -66,10 +74,12 @@ void ToLocaleNotation(QString &s, QChar decimal)
 
 } // namespace
 
-bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict)
+bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict, TDecimalMark mark)
 {
     value = 0;
-    const QChar decimal = rtl::FormatSettings().DecimalSeparator;
+    // With a known mark the text leaves the settling step in "." notation,
+    // so nothing after it depends on the locale.
+    const QChar decimal = mark == TDecimalMark::Locale ? rtl::FormatSettings().DecimalSeparator : QChar(u'.');
 
     QString s = rtl::UpperAscii(rtl::Trim(text));
     const bool parentheses = s.contains(u'(') && s.contains(u')');
@@ -100,7 +110,7 @@ bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict)
         s.remove(0, b);
     }
     s = rtl::Trim(s);
-    SettleDecimalMark(s);
+    SettleDecimalMark(s, mark);
     ToLocaleNotation(s, decimal);
     if (!aStrict) {
         qsizetype e = s.size();
@@ -118,18 +128,18 @@ bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict)
     return true;
 }
 
-bool TryConvertAmount(const QString &text, double &value, bool aStrict)
+bool TryConvertAmount(const QString &text, double &value, bool aStrict, TDecimalMark mark)
 {
     // Nearly every amount in a statement is plain digits; the chain of edits
     // would leave such a text as it is.
     bool converted = false;
-    if (ReadPlainAmount(text, rtl::FormatSettings().DecimalSeparator, value, converted)) return converted;
-    return TryConvertAmountSteps(text, value, aStrict);
+    if (ReadPlainAmount(text, rtl::FormatSettings().DecimalSeparator, mark, value, converted)) return converted;
+    return TryConvertAmountSteps(text, value, aStrict, mark);
 }
 
-double ConvertAmount(const QString &text)
+double ConvertAmount(const QString &text, TDecimalMark mark)
 {
     double value = 0;
-    TryConvertAmount(text, value, false);
+    TryConvertAmount(text, value, false, mark);
     return value;
 }

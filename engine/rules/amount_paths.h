@@ -8,12 +8,17 @@
 // "," decimal separator, it gives exactly what the chain gives (the chain's
 // edits all leave such a text alone except the decision on the comma), and
 // it returns false, touching nothing, for every other text or separator.
+// The separator counts only with the mark Locale; with any other mark the
+// separator is not looked at.
+#include "rules/decimal_mark.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
 
-bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict);
+bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict, TDecimalMark mark);
 
-// True when the text has the plain form and the separator is "." or ",";
-// converted and value then hold TryConvertAmount's result and value.
-bool ReadPlainAmount(QStringView text, QChar decimal, double &value, bool &converted);
+// True when the text has the plain form and the separator is "." or ","
+// (or the mark is not Locale); converted and value then hold
+// TryConvertAmount's result and value.
+bool ReadPlainAmount(QStringView text, QChar decimal, TDecimalMark mark, double &value, bool &converted);

@@ -10,40 +10,45 @@ bool IsDigit(char16_t u) { return u >= '0' && u <= '9'; }
 
 } // namespace
 
-bool ReadPlainAmount(QStringView text, QChar decimal, double &value, bool &converted)
+bool ReadPlainAmount(QStringView text, QChar decimal, TDecimalMark mark, double &value, bool &converted)
 {
-    if (decimal != u'.' && decimal != u',') return false;
+    if (mark != TDecimalMark::Locale) decimal = u'.';
+    else if (decimal != u'.' && decimal != u',') return false;
     const qsizetype n = text.size();
     if (n == 0) return false;
     qsizetype i = text[0] == u'-' ? 1 : 0;
     const qsizetype intStart = i;
     while (i < n && IsDigit(text[i].unicode())) ++i;
     if (i == intStart) return false;
-    qsizetype mark = -1;
+    qsizetype sep = -1;
     if (i < n) {
         if (text[i] != u'.' && text[i] != u',') return false;
-        mark = i++;
+        sep = i++;
         const qsizetype fracStart = i;
         while (i < n && IsDigit(text[i].unicode())) ++i;
         if (i == fracStart || i != n) return false;
     }
 
-    // The chain keeps a point as the decimal mark. A comma is a decimal mark
-    // when 1, 2 or 4 digits follow it; otherwise it separates thousands and
-    // goes, unless the locale's own separator is the comma, which reads it as
-    // the decimal mark after all.
+    // The chain keeps a point as the decimal mark, unless the file writes a
+    // decimal comma and the point groups thousands. A comma is a decimal
+    // mark when 1, 2 or 4 digits follow it; otherwise the mark decides: it
+    // separates thousands and goes, unless the file groups no thousands or
+    // writes a decimal comma, or the mark is the locale's and the locale's
+    // own separator is the comma.
+    const qsizetype after = n - sep - 1;
+    bool decimalMark = false;
+    if (sep >= 0 && text[sep] == u'.')
+        decimalMark = !(mark == TDecimalMark::Comma && GroupsThousands(text, sep, u'.'));
+    else if (sep >= 0)
+        decimalMark = after == 1 || after == 2 || after == 4 || mark == TDecimalMark::Comma ||
+                      mark == TDecimalMark::Ungrouped || (mark == TDecimalMark::Locale && decimal == u',');
     double v = 0;
-    if (mark < 0 || text[mark] == u'.') {
-        converted = rtl::TryStrToFloat(text, v, u'.');
+    if (sep < 0 || decimalMark) {
+        converted = rtl::TryStrToFloat(text, v, sep < 0 ? u'.' : text[sep]);
     } else {
-        const qsizetype after = n - mark - 1;
-        if (after == 1 || after == 2 || after == 4 || decimal == u',') {
-            converted = rtl::TryStrToFloat(text, v, u',');
-        } else {
-            QVarLengthArray<char16_t, 64> digits(text.utf16(), text.utf16() + mark);
-            digits.append(text.utf16() + mark + 1, after);
-            converted = rtl::TryStrToFloat(QStringView(digits.constData(), digits.size()), v, u'.');
-        }
+        QVarLengthArray<char16_t, 64> digits(text.utf16(), text.utf16() + sep);
+        digits.append(text.utf16() + sep + 1, after);
+        converted = rtl::TryStrToFloat(QStringView(digits.constData(), digits.size()), v, u'.');
     }
     value = converted ? v : 0;
     return true;

@@ -405,6 +405,47 @@ private slots:
         w.Window->hide();
     }
 
+    // A value holding a control character or a line or paragraph separator
+    // (none comes from the readers, but the grid does not rely on it) is
+    // drawn with a blank in its place: no box, no tab stop, no text hidden
+    // behind a line break.
+    void unprintableCharactersDrawnAsBlanks_data()
+    {
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab") << "Corner\tBakery" << "Corner Bakery";
+        QTest::newRow("line separator") << u"Ref\u2028123"_qs << "Ref 123";
+        QTest::newRow("paragraph separator") << u"Para\u2029graph"_qs << "Para graph";
+        QTest::newRow("line feed and carriage return") << "One\nTwo\rThree" << "One Two Three";
+        QTest::newRow("run of C1 next lines") << u"Run\u0085\u0085\u0085of"_qs << "Run   of";
+        QTest::newRow("escape") << u"Escape\u001BHere"_qs << "Escape Here";
+        QTest::newRow("DEL and C1 controls") << u"a\u007Fb\u0080c\u009Fd"_qs << "a b c d";
+        QTest::newRow("other spaces stay") << u"a\u00A0b\u3000c"_qs << u"a\u00A0b\u3000c"_qs;
+    }
+    void unprintableCharactersDrawnAsBlanks()
+    {
+        QFETCH(QString, payee);
+        QFETCH(QString, shown);
+        WindowUnderTest w;
+        auto *t = new TParsedTransaction();
+        t->SetPayee(payee);
+        w.Window->transactions.emplace_back(t);
+        w.Window->SetGridRowCount(1);
+        QCOMPARE(w.Cell(0, QStringLiteral("Payee")), shown);
+        QCOMPARE(t->Payee(), payee); // only the drawing changes
+
+        QTableView *view = w.Window->grTransactions;
+        w.Window->resize(view->horizontalHeader()->length() + 100, 400);
+        w.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        const int column = int(w.Window->ColumnNames.indexOf(QStringLiteral("Payee")));
+        const int left = view->columnViewportPosition(column);
+        TextRecorder recorder(view->viewport()->size());
+        view->viewport()->render(&recorder);
+        QCOMPARE(recorder.TextBetween(left, left + view->columnWidth(column)), shown);
+        w.Window->hide();
+    }
+
     void accountValues()
     {
         WindowUnderTest w;

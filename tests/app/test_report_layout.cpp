@@ -132,6 +132,39 @@ private slots:
         QCOMPARE(below->Rect.top(), cell->Rect.bottom());
     }
 
+    // A control character or a line or paragraph separator in a payee or
+    // memo is drawn as a blank: no box, no tab stop, and no line of the cell
+    // that shows nothing. The line break between payee and memo stays.
+    void unprintableCharactersDrawnAsBlanks_data()
+    {
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QStringList>("lines"); // of the payee cell, the memo "m" last
+        QTest::newRow("tab") << "Corner\tBakery" << QStringList{"Corner Bakery", "m"};
+        QTest::newRow("line separator") << u"Ref\u2028123 Main St"_qs << QStringList{"Ref 123 Main St", "m"};
+        QTest::newRow("paragraph separator") << u"Para\u2029graph"_qs << QStringList{"Para graph", "m"};
+        QTest::newRow("escape") << u"Escape\u001BHere"_qs << QStringList{"Escape Here", "m"};
+        QTest::newRow("run of C1 next lines wider than the cell")
+            << u"Run"_qs + QString(200, u'\u0085') + u"end"_qs << QStringList{"Run", "end", "m"};
+        QTest::newRow("C1 next lines alone") << QString(3, u'\u0085') << QStringList{"   ", "m"};
+    }
+    void unprintableCharactersDrawnAsBlanks()
+    {
+        QFETCH(QString, payee);
+        QFETCH(QStringList, lines);
+        TransactionSet set;
+        TxSpec s;
+        s.payee = payee;
+        s.memo = "m";
+        s.out = 1;
+        set.Add(s);
+        const TPreparedReport r = PrintedReport(set);
+        const TPreparedText *cell = nullptr;
+        for (const TPreparedText &t : r.Pages[0].Items)
+            if (t.Text.endsWith(u"\nm"_qs)) cell = &t;
+        QVERIFY(cell);
+        QCOMPARE(cell->Text.split(u'\n'), lines);
+    }
+
     void longPayeeCut()
     {
         TransactionSet set;

@@ -3,6 +3,7 @@
 #include "loading/statement_file.h"
 #include "engine_scope.h"
 #include "made_bytes.h"
+#include "rtl/stray_bytes.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -50,8 +51,28 @@ private slots:
             << QByteArray("Cr\xE8me \x96 T\x96" "5\r\n") << QStringList{u"Cr\u00E8me \u2013 T\u2013" "5"_qs} << E;
         QTest::newRow("undefined Windows-1252 byte keeps its code point")
             << QByteArray("a\x81") << QStringList{u"a\u0081"_qs} << E;
-        QTest::newRow("mark with broken UTF-8 falls back whole")
-            << QByteArray("\xEF\xBB\xBFok\n\xC3(") << QStringList{u"\u00EF\u00BB\u00BFok"_qs, u"\u00C3("_qs} << E;
+        QTest::newRow("mark with a stray byte stays UTF-8")
+            << QByteArray("\xEF\xBB\xBFok\n\xC3(") << QStringList{"ok", u"\u00C3("_qs} << U;
+        QTest::newRow("UTF-8 with one FF byte at the end stays UTF-8")
+            << QByteArray("!Type:Bank\nD01/02/2024\nT1.00\nPCaf\xC3\xA9\n^\n\xFF")
+            << QStringList{"!Type:Bank", "D01/02/2024", "T1.00", u"PCaf\u00E9"_qs, "^", u"\u00FF"_qs} << U;
+        QTest::newRow("UTF-8 with a junk tail stays UTF-8")
+            << QByteArray("!Type:Bank\nPCaf\xC3\xA9 M\xC3\xBCller\n^\n") + RandomBytes(5000, 32)
+                   .replace('\r', '\x01').replace('\n', '\x01').replace('\0', '\x01')
+            << QStringList{"!Type:Bank", u"PCaf\u00E9 M\u00FCller"_qs, "^",
+                           rtl::DecodeUtf8WithStrayBytes(RandomBytes(5000, 32)
+                                                             .replace('\r', '\x01')
+                                                             .replace('\n', '\x01')
+                                                             .replace('\0', '\x01'))}
+            << U;
+        QTest::newRow("UTF-8 with an 8-bit line pasted in")
+            << QByteArray("PCaf\xC3\xA9\nPZ\xC3\xBCrich\nMCaf\xE9\n")
+            << QStringList{u"PCaf\u00E9"_qs, u"PZ\u00FCrich"_qs, u"MCaf\u00E9"_qs} << U;
+        QTest::newRow("Latin-1 accents") << QByteArray("PCaf\xE9 M\xFCller\n") << QStringList{u"PCaf\u00E9 M\u00FCller"_qs}
+                                         << E;
+        QTest::newRow("8-bit pair that looks like UTF-8 beside two accented words")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n")
+            << QStringList{u"PCAF\u00C9\u2013BAR"_qs, u"PM\u00FCller Z\u00FCrich"_qs} << E;
         QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QStringList{u"\u00C0\u00AF"_qs} << E;
         QTest::newRow("encoded surrogate is not UTF-8")
             << QByteArray("\xED\xA0\x80") << QStringList{u"\u00ED\u00A0\u20AC"_qs} << E;

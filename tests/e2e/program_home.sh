@@ -9,6 +9,12 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home/Downloads" "$scratch/config/Quillmarsh" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# The locale the program runs under: C.UTF-8 unless E2E_LOCALE names another,
+# which must be installed (locale -a spells "de_DE.UTF-8" as "de_DE.utf8").
+program_locale=${E2E_LOCALE:-C.UTF-8}
+if [ -n "${E2E_LOCALE:-}" ] && ! locale -a 2>/dev/null | grep -qixF "$(echo "$E2E_LOCALE" | sed 's/UTF-8$/utf8/I')"; then
+  echo "locale $E2E_LOCALE is not installed"; exit 77
+fi
+export LANG=$program_locale LC_ALL=$program_locale QT_QPA_PLATFORM=xcb
 settings="$XDG_CONFIG_HOME/Quillmarsh/Corvanet.ini"
 printf '[main]\ninstalled=45292\n' > "$settings"

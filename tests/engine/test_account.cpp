@@ -201,19 +201,21 @@ private slots:
         QFETCH(bool, backwards);
         QFETCH(double, first);
         QFETCH(double, second);
-        for (QChar sep : {QChar(u'.'), QChar(u',')}) {
-            LocaleScope locale(LocaleScope::Settings(sep));
-            auto *a = new TParsedAccount("f.ofx");
-            auto *t1 = new TParsedTransaction(a);
-            t1->SetAmountIn(10);
-            auto *t2 = new TParsedTransaction(a);
-            t2->SetAmountOut(30);
-            a->SetRawBalance(sep == u'.' ? "100.00" : "100,00");
-            a->ApplyBalance(fromBeginning, backwards);
-            QCOMPARE(a->Balance(), 100.0);
-            QCOMPARE(t1->Balance(), first);
-            QCOMPARE(t2->Balance(), second);
-        }
+        // The raw balance reads alike in either notation under either locale.
+        for (QChar sep : {QChar(u'.'), QChar(u',')})
+            for (const char *raw : {"100.00", "100,00"}) {
+                LocaleScope locale(LocaleScope::Settings(sep));
+                auto *a = new TParsedAccount("f.ofx");
+                auto *t1 = new TParsedTransaction(a);
+                t1->SetAmountIn(10);
+                auto *t2 = new TParsedTransaction(a);
+                t2->SetAmountOut(30);
+                a->SetRawBalance(raw);
+                a->ApplyBalance(fromBeginning, backwards);
+                QCOMPARE(a->Balance(), 100.0);
+                QCOMPARE(t1->Balance(), first);
+                QCOMPARE(t2->Balance(), second);
+            }
     }
 
     // The walk adds and subtracts the amounts' digits exactly, from the

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TDecimalMark)
+
 namespace {
 
 struct Expect {
@@ -120,6 +122,72 @@ private slots:
         QCOMPARE(TryConvertAmount(text, got, strict), ok);
         QCOMPARE(got, value);
         if (!strict) QCOMPARE(ConvertAmount(text), value);
+    }
+
+    // A decimal mark known from the file settles the forms that leave it
+    // open, and the value is then the same under either decimal separator;
+    // forms that show their mark are read by it whatever the mark given.
+    void convertWithKnownMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TDecimalMark>("mark");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        const auto row = [](const char *name, const QString &text, TDecimalMark mark, Expect e) {
+            for (const QChar decimal : {QChar(u'.'), QChar(u',')})
+                QTest::addRow("%s [%c]", name, char(decimal.unicode())) << text << mark << decimal << e.value << e.ok;
+        };
+        using M = TDecimalMark;
+        row("ungrouped: single comma and three digits is decimal", "-1,234", M::Ungrouped, Is(-1.234));
+        row("ungrouped: three-decimal currency", "1234,567", M::Ungrouped, Is(1234.567));
+        row("ungrouped: six decimals", "12,345678", M::Ungrouped, Is(12.345678));
+        row("ungrouped: comma with nothing after", "12,", M::Ungrouped, Is(12));
+        row("ungrouped: comma and three digits with a sign behind", "1,234-", M::Ungrouped, Is(-1.234));
+        row("ungrouped: comma and three digits with currency and marker", "$1,234 DR", M::Ungrouped, Is(-1.234));
+        row("ungrouped: decimal comma and two zeros", "-200,00", M::Ungrouped, Is(-200));
+        row("ungrouped: commas before the point group", "1,234.56", M::Ungrouped, Is(1234.56));
+        row("ungrouped: points before the comma group", "1.234,56", M::Ungrouped, Is(1234.56));
+        row("ungrouped: blanks before the comma group", "1 234,56", M::Ungrouped, Is(1234.56));
+        row("ungrouped: several commas group", "1,234,567", M::Ungrouped, Is(1234567));
+        row("ungrouped: a single point is decimal", "1.234", M::Ungrouped, Is(1.234));
+        row("ungrouped: one decimal", "12.5", M::Ungrouped, Is(12.5));
+        row("ungrouped: several points are unreadable", "1.234.567", M::Ungrouped, Fails);
+
+        row("point file: comma and three digits groups", "-1,234", M::Point, Is(-1234));
+        row("point file: comma and three digits with a marker", "1,234 DR", M::Point, Is(-1234));
+        row("point file: several commas group", "1,234,567", M::Point, Is(1234567));
+        row("point file: a single point is decimal", "1.234", M::Point, Is(1.234));
+        row("point file: decimal comma shown by its form", "12,50", M::Point, Is(12.5));
+        row("point file: grouped decimal comma shown by its form", "1.234,56", M::Point, Is(1234.56));
+        row("point file: several points are unreadable", "1.234.567", M::Point, Fails);
+
+        row("comma file: comma and three digits is decimal", "-1,234", M::Comma, Is(-1.234));
+        row("comma file: a point before three digits groups", "1.234", M::Comma, Is(1234));
+        row("comma file: negative grouped thousands", "-1.234", M::Comma, Is(-1234));
+        row("comma file: grouped thousands in parentheses", "(1.234)", M::Comma, Is(-1234));
+        row("comma file: grouped thousands with a marker", "1.234 DR", M::Comma, Is(-1234));
+        row("comma file: several points group", "1.234.567", M::Comma, Is(1234567));
+        row("comma file: grouped with a decimal comma", "1.234,56", M::Comma, Is(1234.56));
+        row("comma file: decimal comma", "12,50", M::Comma, Is(12.5));
+        row("comma file: one decimal after a point is decimal", "12.5", M::Comma, Is(12.5));
+        row("comma file: two decimals after a point are decimal", "1.23", M::Comma, Is(1.23));
+        row("comma file: no group starts with 0", "0.500", M::Comma, Is(0.5));
+        row("comma file: no group has four digits", "1234.567", M::Comma, Is(1234.567));
+        row("comma file: groups of other sizes are unreadable", "1.234.56", M::Comma, Fails);
+    }
+    void convertWithKnownMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(TDecimalMark, mark);
+        QFETCH(QChar, decimal);
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        LocaleScope locale(LocaleScope::Settings(decimal));
+        double got = -1;
+        QCOMPARE(TryConvertAmount(text, got, false, mark), ok);
+        QCOMPARE(got, value);
+        QCOMPARE(ConvertAmount(text, mark), value);
     }
 
     void hostileTextStaysLinear()

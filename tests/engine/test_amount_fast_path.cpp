@@ -1,6 +1,7 @@
 // The shortcut for plain amount texts against the whole chain of amount
 // rules: over many generated texts of many shapes, under both decimal
-// separators, the shortcut either declines or gives the chain's exact result.
+// separators and every decimal mark, the shortcut either declines or gives
+// the chain's exact result.
 #include "engine_scope.h"
 #include "rules/amount.h"
 #include "rules/amount_paths.h"
@@ -9,6 +10,9 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
+
+Q_DECLARE_METATYPE(TDecimalMark)
 
 namespace {
 
@@ -48,7 +52,8 @@ QStringList PlainTexts(std::mt19937 &rng)
         << "1000000000000" << "-1000000000000" << "1000000000000,00" << "1,000" << "999999999999" << "0"
         << "-0" << "-0.00" << "0,0" << "000012.50" << "-0001,234" << "1,2345" << "1,23456"
         << "17976931348623157" + QString(292, u'0') << "17976931348623159" + QString(292, u'0')
-        << QString(500, u'0') + "1,25" << "0." + QString(400, u'0') + "1";
+        << QString(500, u'0') + "1,25" << "0." + QString(400, u'0') + "1" << "0.500" << "1.234" << "-1.234"
+        << "-012.345" << "1234.567" << "999.999";
     return out;
 }
 
@@ -74,16 +79,23 @@ private slots:
     void agreesWithTheChain_data()
     {
         QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<TDecimalMark>("mark");
         QTest::addColumn<bool>("plainOnly");
-        for (const QChar decimal : {QChar(u'.'), QChar(u',')}) {
-            const char *sep = decimal == u'.' ? "[.]" : "[,]";
-            QTest::addRow("plain shapes, taken by the shortcut %s", sep) << decimal << true;
-            QTest::addRow("near and random shapes %s", sep) << decimal << false;
-        }
+        const std::pair<TDecimalMark, const char *> marks[] = {{TDecimalMark::Locale, "locale"},
+                                                               {TDecimalMark::Point, "point file"},
+                                                               {TDecimalMark::Comma, "comma file"},
+                                                               {TDecimalMark::Ungrouped, "ungrouped"}};
+        for (const auto &[mark, name] : marks)
+            for (const QChar decimal : {QChar(u'.'), QChar(u',')}) {
+                const char *sep = decimal == u'.' ? "[.]" : "[,]";
+                QTest::addRow("plain shapes, taken by the shortcut, %s %s", name, sep) << decimal << mark << true;
+                QTest::addRow("near and random shapes, %s %s", name, sep) << decimal << mark << false;
+            }
     }
     void agreesWithTheChain()
     {
         QFETCH(QChar, decimal);
+        QFETCH(TDecimalMark, mark);
         QFETCH(bool, plainOnly);
         LocaleScope locale(LocaleScope::Settings(decimal));
         std::mt19937 rng(plainOnly ? 20240131u : 7u);
@@ -92,13 +104,13 @@ private slots:
         for (const QString &text : texts) {
             double fast = -1;
             bool fastOk = false;
-            const bool taken = ReadPlainAmount(text, decimal, fast, fastOk);
+            const bool taken = ReadPlainAmount(text, decimal, mark, fast, fastOk);
             if (plainOnly) QVERIFY2(taken, qPrintable(text));
             for (const bool strict : {false, true}) {
                 double full = -1;
-                const bool fullOk = TryConvertAmountSteps(text, full, strict);
+                const bool fullOk = TryConvertAmountSteps(text, full, strict, mark);
                 double entry = -1;
-                const bool entryOk = TryConvertAmount(text, entry, strict);
+                const bool entryOk = TryConvertAmount(text, entry, strict, mark);
                 QCOMPARE(entryOk, fullOk);
                 QVERIFY2(SameDouble(entry, full), qPrintable(text));
                 if (!taken) continue;
@@ -108,12 +120,27 @@ private slots:
         }
     }
 
+    // With a known mark the locale's separator is not looked at: the
+    // shortcut takes a plain text under any separator, with one result.
+    void knownMarkIgnoresTheSeparator()
+    {
+        for (const TDecimalMark mark : {TDecimalMark::Point, TDecimalMark::Comma, TDecimalMark::Ungrouped})
+            for (const QString &text : {QStringLiteral("-1,234"), QStringLiteral("1.234"), QStringLiteral("12,50")}) {
+                double atPoint = 0, atOther = 0;
+                bool okPoint = false, okOther = false;
+                QVERIFY(ReadPlainAmount(text, QChar(u'.'), mark, atPoint, okPoint));
+                QVERIFY(ReadPlainAmount(text, QChar(0x066B), mark, atOther, okOther));
+                QCOMPARE(okOther, okPoint);
+                QCOMPARE(atOther, atPoint);
+            }
+    }
+
     void otherSeparatorsAreDeclined()
     {
         double v = 7;
         bool ok = true;
-        QCOMPARE(ReadPlainAmount(u"12.50", QChar(u' '), v, ok), false);
-        QCOMPARE(ReadPlainAmount(u"12.50", QChar(u'\''), v, ok), false);
+        QCOMPARE(ReadPlainAmount(u"12.50", QChar(u' '), TDecimalMark::Locale, v, ok), false);
+        QCOMPARE(ReadPlainAmount(u"12.50", QChar(u'\''), TDecimalMark::Locale, v, ok), false);
         QCOMPARE(v, 7.0);
         QCOMPARE(ok, true);
     }

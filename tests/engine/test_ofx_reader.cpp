@@ -420,33 +420,45 @@ private slots:
         QCOMPARE(Balances(c), balances);
     }
 
+    // The ledger balance is kept as written and read as the statement's
+    // amounts are read: by its own form, a single comma being the decimal
+    // mark, alike under either decimal separator.
     void ledgerBalanceText_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("raw");
-        QTest::addColumn<QString>("lastBalance");
-        QTest::newRow("point under a point locale") << QChar('.') << "1234.56" << "1234.56" << "1234.56";
-        QTest::newRow("point under a comma locale") << QChar(',') << "1234.56" << "1234,56" << "1234.56";
-        QTest::newRow("only the first point is replaced") << QChar(',') << "1.234.56" << "1,234.56" << "1234.56";
-        QTest::newRow("decimal comma under a point locale") << QChar('.') << "1234,56" << "1234,56" << "1234.56";
-        QTest::newRow("unreadable balance starts from 0") << QChar('.') << "n/a" << "n/a" << "0.00";
-        QTest::newRow("fifteen integer digits") << QChar('.') << "250000000000000.25" << "250000000000000.25"
-                                                << "250000000000000.25";
-        QTest::newRow("thirteen integer digits with a decimal comma")
-            << QChar('.') << "1000000000000,50" << "1000000000000,50" << "1000000000000.50";
+        QTest::addColumn<double>("balance");
+        const auto row = [](const char *name, const QString &written, double balance) {
+            for (const QChar separator : {QChar(u'.'), QChar(u',')})
+                QTest::addRow("%s [%c]", name, char(separator.unicode())) << separator << written << balance;
+        };
+        row("decimal point", "1234.56", 1234.56);
+        row("decimal comma", "1234,56", 1234.56);
+        row("points group thousands before a decimal comma", "1.234,56", 1234.56);
+        row("commas group thousands before a decimal point", "1,234.56", 1234.56);
+        row("blanks group thousands before a decimal comma", "1 234,56", 1234.56);
+        row("decimal comma with three decimals", "1234,567", 1234.567);
+        row("a single comma with three digits is the decimal mark", "-1,234", -1.234);
+        row("decimal comma with two zeros", "-200,00", -200);
+        row("one decimal", "12.5", 12.5);
+        row("several commas group thousands", "1,234,567", 1234567);
+        row("points as thousands without a comma are unreadable", "1.234.56", 0);
+        row("unreadable balance starts from 0", "n/a", 0);
+        row("exponent notation is refused as in amounts", "1E5", 0);
+        row("fifteen integer digits", "250000000000000.25", 250000000000000.25);
+        row("thirteen integer digits with a decimal comma", "1000000000000,50", 1000000000000.50);
     }
     void ledgerBalanceText()
     {
         QFETCH(QChar, separator);
         QFETCH(QString, written);
-        QFETCH(QString, raw);
-        QFETCH(QString, lastBalance);
+        QFETCH(double, balance);
         LocaleScope locale(LocaleScope::Settings(separator));
         const ReadCapture c = ReadCapture::Run(Bank(Txn("20240101", "-1", "a"), written), "t.ofx");
         QCOMPARE(c.Accounts.size(), size_t(1));
-        QCOMPARE(c.Accounts[0]->RawBalance(), raw);
-        QCOMPARE(Balances(c), QStringList{lastBalance});
+        QCOMPARE(c.Accounts[0]->RawBalance(), written);
+        QCOMPARE(c.Accounts[0]->Balance(), balance);
+        QCOMPARE(c.Item(0)->Balance(), balance);
     }
 
     void decimalCommaBalanceFile()
@@ -454,6 +466,68 @@ private slots:
         const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/decimal_comma_balance.ofx"));
         QCOMPARE(Balances(c), QStringList({"1254.56", "1234.56"}));
         QCOMPARE(c.Item(0)->AmountOut(), 10.0);
+    }
+
+    // A grouped ledger balance with a decimal comma, and amounts written
+    // with a comma and three decimals, with a comma and two, and with a
+    // point: the same amounts and running balances under either separator.
+    void groupedBalanceFile_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("point locale") << QChar(u'.');
+        QTest::newRow("comma locale") << QChar(u',');
+    }
+    void groupedBalanceFile()
+    {
+        QFETCH(QChar, separator);
+        LocaleScope locale(LocaleScope::Settings(separator));
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/grouped_balance_decimal_comma.ofx"));
+        QCOMPARE(c.Result, 3);
+        QCOMPARE(c.Item(0)->AmountIn(), 12.5);
+        QCOMPARE(c.Item(1)->AmountOut(), 200.0);
+        QCOMPARE(c.Item(2)->AmountOut(), 1.234);
+        QStringList balances;
+        for (const auto &t : c.Delivered) balances << QString::number(t->Balance(), 'f', 3);
+        QCOMPARE(balances, QStringList({"1435.794", "1235.794", "1234.560"}));
+    }
+
+    // Amounts, prices, units, commissions, fees and markups are read by the
+    // rules of the ledger balance: a single comma is the decimal mark, and
+    // grouped forms are read by their form, under either separator.
+    void investmentAmountText_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<double>("value");
+        const auto row = [](const char *name, const QString &written, double value) {
+            for (const QChar separator : {QChar(u'.'), QChar(u',')})
+                QTest::addRow("%s [%c]", name, char(separator.unicode())) << separator << written << value;
+        };
+        row("single comma and three digits", "-1,234", -1.234);
+        row("three-decimal currency", "1234,567", 1234.567);
+        row("decimal comma and two zeros", "-200,00", -200);
+        row("one decimal after a point", "12.5", 12.5);
+        row("commas group before a point", "1,234.56", 1234.56);
+        row("points group before a comma", "1.234,56", 1234.56);
+        row("blanks group before a comma", "1 234,56", 1234.56);
+    }
+    void investmentAmountText()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, written);
+        QFETCH(double, value);
+        LocaleScope locale(LocaleScope::Settings(separator));
+        const QString fields = QStringLiteral("<UNITS>%1<UNITPRICE>%1<COMMISSION>%1<FEES>%1<MARKUP>%1<TOTAL>%1").arg(written);
+        const ReadCapture c = ReadCapture::Run(
+            {"<OFX><INVSTMTRS><BUYSTOCK><FITID>1<DTTRADE>20240105" + fields + "</BUYSTOCK></INVSTMTRS></OFX>"}, "t.ofx");
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        const TParsedTransaction &t = *c.Item(0);
+        QCOMPARE(t.Amount(), value);
+        QCOMPARE(t.Quantity(), value);
+        QCOMPARE(t.StoredPrice(), value);
+        QCOMPARE(t.Commission(), value);
+        QCOMPARE(t.Fees(), value);
+        QCOMPARE(t.Markup(), value);
     }
 
     void largeAmountsFile()
@@ -485,9 +559,10 @@ private slots:
         // Names, memos, security names and tickers decode character
         // references and the XML entities; what is no reference to a
         // character stays as written, and so does a CDATA section. A
-        // reference to a control character gives a blank.
+        // reference to a control character gives a blank, one to 128..159 the
+        // Windows-1252 character of that byte.
         const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/character_references.ofx"));
-        QCOMPARE(c.Result, 6);
+        QCOMPARE(c.Result, 7);
         QCOMPARE(c.Item(0)->Payee(), u"O'Brien's Pub"_qs);
         QCOMPARE(c.Item(0)->Memo(), u"\"Happy hour\" & snacks"_qs);
         QCOMPARE(c.Item(1)->Payee(), u"Caf\u00E9 Ren\u00E9e & Co"_qs);
@@ -497,9 +572,32 @@ private slots:
         QCOMPARE(c.Item(3)->Payee(), u"Escaped &#38;lt; once"_qs);
         QCOMPARE(c.Item(3)->Memo(), u"As written: O&#39;Brien &amp; Co"_qs);
         QCOMPARE(c.Item(4)->Payee(), u"Line1 Line2"_qs);
-        QCOMPARE(c.Item(4)->Memo(), u"Bell tab del next line end"_qs);
-        QCOMPARE(c.Item(5)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
-        QCOMPARE(c.Item(5)->Ticker(), u"M&T"_qs);
+        QCOMPARE(c.Item(4)->Memo(), u"Bell tab del empty line end"_qs);
+        QCOMPARE(c.Item(5)->Payee(), u"MACY\u2019S"_qs);
+        QCOMPARE(c.Item(5)->Memo(), u"Wait\u2026 \u20AC5 off \u2013 \u201Cquoted\u201D"_qs);
+        QCOMPARE(c.Item(6)->SecurityName(), u"AT&T Inc. \u2013 Common"_qs);
+        QCOMPARE(c.Item(6)->Ticker(), u"M&T"_qs);
+    }
+
+    void unprintableCharactersFile()
+    {
+        // A UTF-8 statement with raw tabs, line and paragraph separators, C1
+        // controls, an escape, a bell and DEL in its payees and memos: each
+        // shows as a blank (the memo rules then leave no run of blanks), and
+        // so do references to them; 128..159 by reference name the
+        // Windows-1252 characters.
+        const ReadCapture c = ReadCapture::RunFile(FixturePath("ofx/unprintable_characters.ofx"));
+        QStringList rows;
+        for (const auto &t : c.Delivered) rows << t->Reference() + u'/' + t->Payee() + u'/' + t->Memo();
+        QCOMPARE(rows, (QStringList{
+                           u"U1/Corner Bakery/Fresh bread"_qs,
+                           u"U2/Ref 123 Main St/Line separator"_qs,
+                           u"U3/Para graph Books/Paragraph separator"_qs,
+                           u"U4/Run of next lines/C1 controls"_qs,
+                           u"U5/Escape [0mHere/Bell and DEL"_qs,
+                           u"U6/MACY\u2019S/Wait\u2026"_qs,
+                           u"U7/\u20AC5 coupon applied/Empty numbers blank"_qs,
+                       }));
     }
 
     void amountRules_data()

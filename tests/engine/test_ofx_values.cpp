@@ -1,8 +1,47 @@
 #include "engine_scope.h"
+#include "model/account.h"
+#include "model/transaction.h"
 #include "ofx/ofx_parser.h"
+#include "read_capture.h"
 #include "rtl/datetime.h"
+#include "rtl/lines.h"
+#include "rtl/shown_text.h"
+#include "rtl/text.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+namespace {
+
+// A bank and an investment statement and a security list with the value in
+// every text field the reader keeps (dates and amounts aside).
+QStringList EveryTextField(const QString &v)
+{
+    return rtl::SplitLines(
+        QStringLiteral("OFXHEADER:100\n<OFX>\n<BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>%1\n"
+                       "<BANKACCTFROM><BANKID>%1<BRANCHID>%1<ACCTID>%1<ACCTTYPE>%1</BANKACCTFROM>\n"
+                       "<BANKTRANLIST><STMTTRN><TRNTYPE>%1<DTPOSTED>20240105<TRNAMT>-1.00<FITID>%1\n"
+                       "<CHECKNUM>%1<NAME>%1\n<MEMO>%1\n</STMTTRN></BANKTRANLIST>\n"
+                       "<LEDGERBAL><BALAMT>10<DTASOF>20240131</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n"
+                       "<INVSTMTMSGSRSV1><INVSTMTTRNRS><INVSTMTRS><CURDEF>USD\n"
+                       "<INVACCTFROM><BROKERID>b<ACCTID>Z9</INVACCTFROM><INVTRANLIST><BUYSTOCK><INVBUY>\n"
+                       "<INVTRAN><FITID>F1<DTTRADE>20240108</INVTRAN>\n"
+                       "<SECID><UNIQUEID>%1<UNIQUEIDTYPE>%1</SECID><UNITS>1<UNITPRICE>1<TOTAL>-1\n"
+                       "</INVBUY></BUYSTOCK></INVTRANLIST></INVSTMTRS></INVSTMTTRNRS></INVSTMTMSGSRSV1>\n"
+                       "<SECLISTMSGSRSV1><SECLIST><STOCKINFO><SECINFO>\n"
+                       "<SECID><UNIQUEID>%1<UNIQUEIDTYPE>%1</SECID><SECNAME>%1\n<TICKER>%1\n"
+                       "</SECINFO></STOCKINFO></SECLIST></SECLISTMSGSRSV1></OFX>\n")
+            .arg(v));
+}
+
+// The payee and memo rules leave no run of blanks.
+QString WithoutDoubleBlanks(QString s)
+{
+    while (s.contains(u"  ")) s.replace(u"  "_qs, u" "_qs);
+    return s;
+}
+
+} // namespace
 
 class TestOfxValues : public QObject {
     Q_OBJECT
@@ -95,7 +134,24 @@ private slots:
         QTest::newRow("reference to a space is a space") << "a&#32;b" << "a b";
         QTest::newRow("reference to DEL gives a blank") << "a&#127;b&#x7f;" << "a b ";
         QTest::newRow("reference to a tilde, just before DEL") << "a&#126;" << "a~";
-        QTest::newRow("references to C1 controls give blanks") << "a&#128;b&#x85;c&#159;d" << "a b c d";
+        QTest::newRow("reference to 146 is the Windows-1252 apostrophe") << "MACY&#146;S" << u"MACY\u2019S"_qs;
+        QTest::newRow("reference to 133 is the Windows-1252 ellipsis") << "Wait&#133;" << u"Wait\u2026"_qs;
+        QTest::newRow("reference to 128 is the euro sign") << "&#128;5 off" << u"\u20AC5 off"_qs;
+        QTest::newRow("hex references to 128..159 alike") << "&#x92;&#X85;&#x80;&#x0093;q&#x94;"
+                                                          << u"\u2019\u2026\u20AC\u201Cq\u201D"_qs;
+        QTest::newRow("ends of 128..159: euro sign and Y with diaeresis") << "&#128;&#159;&#x9F;"
+                                                                         << u"\u20AC\u0178\u0178"_qs;
+        QTest::newRow("en and em dash by number") << "1999&#150;2024 &#151; x" << u"1999\u20132024 \u2014 x"_qs;
+        QTest::newRow("five numbers Windows-1252 leaves empty give blanks")
+            << "a&#129;b&#141;c&#143;d&#144;e&#157;f" << "a b c d e f";
+        QTest::newRow("five empty numbers in hex give blanks") << "a&#x81;b&#x8D;c&#x8f;d&#x90;e&#x9d;f"
+                                                               << "a b c d e f";
+        QTest::newRow("reference to the line separator gives a blank") << "Ref&#x2028;123&#8232;x"
+                                                                       << "Ref 123 x";
+        QTest::newRow("reference to the paragraph separator gives a blank") << "Para&#x2029;graph&#8233;"
+                                                                            << "Para graph ";
+        QTest::newRow("references next to the separators are characters") << "&#x2027;&#x202F;"
+                                                                           << u"\u2027\u202F"_qs;
         QTest::newRow("reference just past the C1 controls is a character") << "a&#160;b&#xA0;"
                                                                              << u"a\u00A0b\u00A0"_qs;
         QTest::newRow("control reference with leading zeros") << "a&#0010;b&#x0000A;" << "a b ";
@@ -109,6 +165,101 @@ private slots:
         QFETCH(QString, in);
         QFETCH(QString, out);
         QCOMPARE(ConvertSpecialCharacters(in), out);
+    }
+
+    void textValuesBlankUnprintableCharacters_data()
+    {
+        // value: as the file holds it; plain: every text field that takes
+        // its value as written; decoded: payee, memo, security name and
+        // ticker, which decode references.
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("tab inside a value") << "Corner\tBakery" << "Corner Bakery" << "Corner Bakery";
+        QTest::newRow("escape and bell") << u"A\u001B[1mB\u0007C"_qs << "A [1mB C" << "A [1mB C";
+        QTest::newRow("DEL") << u"A\u007FB"_qs << "A B" << "A B";
+        QTest::newRow("raw C1 next line") << u"Next\u0085line"_qs << "Next line" << "Next line";
+        QTest::newRow("raw C1 at both ends of the range") << u"a\u0080b\u009Fc"_qs << "a b c" << "a b c";
+        QTest::newRow("run of C1 next lines") << u"Run\u0085\u0085\u0085\u0085of"_qs << "Run    of" << "Run    of";
+        QTest::newRow("raw line separator") << u"Ref\u2028123 Main St"_qs << "Ref 123 Main St"
+                                            << "Ref 123 Main St";
+        QTest::newRow("raw paragraph separator") << u"Para\u2029graph"_qs << "Para graph" << "Para graph";
+        QTest::newRow("blanked characters at the ends are trimmed")
+            << u"\u2028\u0085Both ends\u007F\u2029"_qs << "Both ends" << "Both ends";
+        QTest::newRow("value of unprintable characters only is empty")
+            << u"\u0085\u2028\u009B"_qs << "" << "";
+        QTest::newRow("reference to a Windows-1252 character")
+            << "MACY&#146;S" << "MACY&#146;S" << u"MACY\u2019S"_qs;
+        QTest::newRow("reference to the line separator") << "Ref&#x2028;123" << "Ref&#x2028;123" << "Ref 123";
+        QTest::newRow("reference to an empty Windows-1252 number") << "A&#129;B" << "A&#129;B" << "A B";
+        QTest::newRow("raw C1 beside a reference to 133") << u"Wait\u0085&#133;"_qs << "Wait &#133;"
+                                                          << u"Wait \u2026"_qs;
+        QTest::newRow("characters beyond the separators stay") << u"a\u00A0b\u202Fc"_qs << u"a\u00A0b\u202Fc"_qs
+                                                               << u"a\u00A0b\u202Fc"_qs;
+    }
+    void textValuesBlankUnprintableCharacters()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, plain);
+        QFETCH(QString, decoded);
+        EngineTestScope scope;
+        const ReadCapture c = ReadCapture::Run(EveryTextField(value), "t.ofx");
+        QCOMPARE(c.Result, 2);
+        const TParsedTransaction *bank = c.Item(0);
+        QCOMPARE(bank->Payee(), WithoutDoubleBlanks(decoded));
+        QCOMPARE(bank->Memo(), WithoutDoubleBlanks(decoded));
+        QCOMPARE(bank->CheckNum(), plain);
+        QCOMPARE(bank->Reference(), plain);
+        QCOMPARE(bank->TransType(), plain);
+        QCOMPARE(bank->AccountID(), plain);
+        QCOMPARE(bank->BankID(), plain);
+        QCOMPARE(bank->AccountName(), plain);
+        QCOMPARE(bank->AccountRawType(), plain);
+        QCOMPARE(bank->Currency(), plain);
+        QCOMPARE(bank->BranchID(), plain);
+        const TParsedTransaction *buy = c.Item(1);
+        QCOMPARE(buy->SecurityID(), plain);
+        if (!plain.isEmpty()) {
+            // An empty identifier registers no security.
+            QCOMPARE(buy->SecurityType(), plain);
+            QCOMPARE(buy->SecurityName(), decoded);
+            QCOMPARE(buy->Ticker(), decoded);
+        }
+    }
+
+    // Seeded random values of letters, blanks, controls, separators, C1
+    // characters and references to any number: no text field keeps a
+    // character that would show as a box or break its cell, and none starts
+    // or ends with a blank that the file's raw characters left.
+    void randomValuesKeepNoUnprintableCharacter()
+    {
+        QRandomGenerator random(20240229);
+        const QList<char16_t> units{u'a', u'Z', u'7', u' ', u'\t', 0x1B, 0x07, 0x7F, 0x80, 0x85, 0x92, 0x9F,
+                                    0xA0, 0x2028, 0x2029, 0x2026, u'&', u'#', u';', u'x'};
+        EngineTestScope scope;
+        for (int round = 0; round < 300; ++round) {
+            QString value = QStringLiteral("v");
+            const int length = random.bounded(1, 24);
+            for (int i = 0; i < length; ++i) {
+                if (random.bounded(6) == 0)
+                    value += random.bounded(2) ? QStringLiteral("&#%1;").arg(random.bounded(0x110000))
+                                               : QStringLiteral("&#x%1;").arg(random.bounded(0x300), 0, 16);
+                else
+                    value += QChar(units.at(random.bounded(int(units.size()))));
+            }
+            const ReadCapture c = ReadCapture::Run(EveryTextField(value), "t.ofx");
+            QCOMPARE(c.Result, 2);
+            const TParsedTransaction *bank = c.Item(0);
+            const TParsedTransaction *buy = c.Item(1);
+            for (const QString &text : {bank->Payee(), bank->Memo(), bank->CheckNum(), bank->Reference(),
+                                        bank->TransType(), bank->AccountID(), bank->BankID(), bank->BranchID(),
+                                        bank->AccountName(), bank->Currency(), buy->SecurityID(),
+                                        buy->SecurityType(), buy->SecurityName(), buy->Ticker()})
+                QVERIFY2(!rtl::HasUnprintableChar(text), qPrintable(value + u" -> "_qs + text));
+            for (const QString &text : {bank->CheckNum(), bank->Reference(), bank->AccountID()})
+                QVERIFY2(text == rtl::Trim(text), qPrintable(value + u" -> "_qs + text));
+            QCOMPARE(bank->AmountOut(), 1.0);
+        }
     }
 };
 

@@ -9,6 +9,8 @@
 #include "rules/date_helper.h"
 
 #include <QtTest>
+#include <iterator>
+#include <random>
 
 namespace {
 QStringList DatesOf(const std::vector<std::unique_ptr<TParsedTransaction>> &list)
@@ -99,6 +101,22 @@ private slots:
             << QStringList{"D20240115", "D25122024", "D05122024"} << "m/d/y" << "2024-01-15 2024-12-25 2024-12-05";
         QTest::newRow("eight digits day first beside eight digits year first")
             << QStringList{"D20241205", "D05122024", "D19122024"} << "m/d/y" << "2024-12-05 2024-12-05 2024-12-19";
+        QTest::newRow("eight digits with the year 0028 last are no date")
+            << QStringList{"D19010028", "D03/04/2024"} << "d/m/y" << "none 2024-04-03";
+        QTest::newRow("eight digits with the year 0101 last are no date")
+            << QStringList{"D19010101", "D03/04/2024"} << "m/d/y" << "none 2024-03-04";
+        QTest::newRow("eight digits with the year 0028 after a small day are no date")
+            << QStringList{"D01020028", "D03/04/2024"} << "d/m/y" << "none 2024-04-03";
+        QTest::newRow("eight digits with the year 1901 last are no date")
+            << QStringList{"D31121901", "D03/04/2024"} << "d/m/y" << "none 2024-04-03";
+        QTest::newRow("eight digits with a year they do not say take no part in choosing the order")
+            << QStringList{"D19010028", "D03/04/2024", "D03/15/2024"} << "d/m/y" << "none 2024-03-04 2024-03-15";
+        QTest::newRow("eight digits with the year 1902 last make the file day first")
+            << QStringList{"D31121902", "D03/04/2024"} << "m/d/y" << "1902-12-31 2024-04-03";
+        QTest::newRow("eight digits with the year 1902 after a small day")
+            << QStringList{"D01021902", "D03/04/2024"} << "d/m/y" << "1902-02-01 2024-04-03";
+        QTest::newRow("eight digits with the year 9999 last month first")
+            << QStringList{"D12319999", "D03/04/2024"} << "d/m/y" << "9999-12-31 2024-03-04";
         QTest::newRow("eight digits of 29 February day first")
             << QStringList{"D29022024"} << "m/d/y" << "2024-02-29";
         QTest::newRow("eight digits of 29 February year first in a leap year")
@@ -192,7 +210,16 @@ private slots:
         QTest::newRow("year-first with a three-digit day untouched") << "2024/01/123" << "2024/01/123";
         QTest::newRow("eight digits day first cut before the year") << "31122024" << "31/12/2024";
         QTest::newRow("eight digits day first with blanks") << "3112 2024" << "31/12/2024";
-        QTest::newRow("eight digits of no date year first cut before the year") << "20241301" << "20/24/1301";
+        QTest::newRow("eight digits of no date year first and a year 1301 last give no text") << "20241301" << "";
+        QTest::newRow("eight digits with a year 0028 last give no text") << "19010028" << "";
+        QTest::newRow("eight digits with a year 0101 last give no text") << "19010101" << "";
+        QTest::newRow("eight digits with a year 0028 after a small day give no text") << "01020028" << "";
+        QTest::newRow("eight digits with the year 1901 last give no text") << "31121901" << "";
+        QTest::newRow("eight digits with the year 1902 last cut before the year") << "31121902" << "31/12/1902";
+        QTest::newRow("eight digits with the year 1902 after a small day left to date conversion")
+            << "01021902" << "01021902";
+        QTest::newRow("eight digits of no date year first and a year 2024 last cut before it")
+            << "20242024" << "20/24/2024";
         QTest::newRow("eight digits year first untouched") << "20240115" << "20240115";
         QTest::newRow("eight digits month first left to date conversion") << "12312024" << "12312024";
         QTest::newRow("nine digits untouched") << "311220241" << "311220241";
@@ -203,6 +230,86 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, text);
         QCOMPARE(QIFDateText(value), text);
+    }
+
+    // Random eight-digit dates against a reading of their digits made here:
+    // year first when the first four digits are a year from 1902 and make
+    // a date; otherwise day and month (in the order tried first that makes
+    // a date) before a four-digit year from 1902; otherwise no date. A file
+    // of such a date and one that only reads day first is read day first
+    // unless the eight digits make a date month first only.
+    void randomEightDigitDates()
+    {
+        const QStringList orders{"m/d/y", "d/m/y", "y/m/d"};
+        // The date the digits make year first, month first and day first.
+        struct TReadings {
+            QDate YearFirst, MonthFirst, DayFirst;
+        };
+        const auto readingsOf = [](const QString &digits) {
+            const auto part = [&](qsizetype from, qsizetype n) { return digits.mid(from, n).toInt(); };
+            const auto date = [](int y, int m, int d) { return QDate::isValid(y, m, d) ? QDate(y, m, d) : QDate(); };
+            TReadings r;
+            if (part(0, 4) >= 1902) r.YearFirst = date(part(0, 4), part(4, 2), part(6, 2));
+            if (!r.YearFirst.isValid() && part(4, 4) >= 1902) {
+                r.MonthFirst = date(part(4, 4), part(0, 2), part(2, 2));
+                r.DayFirst = date(part(4, 4), part(2, 2), part(0, 2));
+            }
+            return r;
+        };
+        const auto expected = [&](const QString &digits, qsizetype order) {
+            const TReadings r = readingsOf(digits);
+            if (r.YearFirst.isValid()) return r.YearFirst;
+            for (qsizetype k = 0; k < orders.size(); ++k) {
+                const QString &tried = orders.at((order + k) % orders.size());
+                if (tried == u"m/d/y" && r.MonthFirst.isValid()) return r.MonthFirst;
+                if (tried == u"d/m/y" && r.DayFirst.isValid()) return r.DayFirst;
+            }
+            return QDate();
+        };
+        const auto dateOf = [](rtl::TDateTime date) { return date == 0 ? QDate() : rtl::ToQDate(date); };
+
+        std::mt19937 random(20241231);
+        const auto below = [&](int n) { return int(random() % unsigned(n)); };
+        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+        const auto four = [](int v) { return QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')); };
+        const int years[] = {0, 28, 99, 100, 101, 1899, 1900, 1901, 1902, 1903, 1999, 2024, 2054, 2055, 9999};
+        const QString dayFirstOnly = QStringLiteral("D13/01/2024");
+        for (int round = 0; round < 200'000; ++round) {
+            QString digits;
+            if (round % 2 == 0) {
+                for (int k = 0; k < 8; ++k) digits += QChar(u'0' + below(10));
+            } else {
+                const int year = below(3) == 0 ? years[below(std::size(years))] : below(10'000);
+                const QString a = two(below(40)), b = two(below(40));
+                digits = below(3) == 0 ? four(year) + a + b : a + b + four(year);
+            }
+            for (qsizetype order = 0; order < orders.size(); ++order) {
+                const QDate want = expected(digits, order);
+                rtl::TDateTime date = -1;
+                ConvertQIFDate(QIFDateText(digits), date, orders.at(order));
+                if (dateOf(date) != want)
+                    QFAIL(qPrintable(digits + u' ' + orders.at(order) + u' ' + dateOf(date).toString(Qt::ISODate) +
+                                     QStringLiteral(" instead of ") + want.toString(Qt::ISODate)));
+
+                // The file-wide choice costs several conversions: one round in
+                // four, as many made one way as the other.
+                if (round % 8 > 1) continue;
+                const TQIFDates dates = QIFDatesOf({"D" + digits, dayFirstOnly}, orders.at(order));
+                const TReadings r = readingsOf(digits);
+                const bool readsDayFirst = r.YearFirst.isValid() || r.DayFirst.isValid() || !r.MonthFirst.isValid();
+                if (readsDayFirst) {
+                    QCOMPARE(dates.Order, QString("d/m/y"));
+                    QCOMPARE(dates.Dates.size(), size_t(2));
+                    if (dateOf(dates.Dates[0].Date) != (r.YearFirst.isValid() ? r.YearFirst : r.DayFirst))
+                        QFAIL(qPrintable(digits));
+                } else {
+                    // Month first only: no order reads both, each date is
+                    // read on its own.
+                    QCOMPARE(dates.Order, orders.at(order));
+                    QVERIFY(dates.Dates.empty());
+                }
+            }
+        }
     }
 
     // Texts as QIFDateText gives them.

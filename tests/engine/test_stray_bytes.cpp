@@ -1,0 +1,276 @@
+// UTF-8 text with stray bytes against 8-bit text: which reading a file gets,
+// what its characters become, and that no file of the corpus or the
+// fixtures reads differently from the strict rule it replaces.
+#include "engine_scope.h"
+#include "made_bytes.h"
+#include "rtl/encoding.h"
+#include "rtl/stray_bytes.h"
+#include "rtl/text_kind.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QStringDecoder>
+#include <QtTest>
+#include <random>
+
+Q_DECLARE_METATYPE(rtl::TTextEncoding)
+
+namespace {
+
+QByteArray Utf8(const QString &text) { return text.toUtf8(); }
+
+// The reading before stray bytes were told apart: a mark decides, then
+// UTF-16 by its pattern, then strict UTF-8, and otherwise the whole text as
+// Windows-1252.
+QString StrictReading(const QByteArray &bytes)
+{
+    QString text;
+    rtl::TTextEncoding encoding;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = decoder(QByteArrayView(bytes).sliced(3));
+    } else if (rtl::TryDecodeWithBom(bytes, text, encoding)) {
+    } else if (const auto kind = rtl::SniffTextKind(bytes);
+               kind == rtl::TTextKind::Utf16LE || kind == rtl::TTextKind::Utf16BE) {
+        text = rtl::DecodeUtf16Text(bytes, kind);
+    } else if (!rtl::TryDecodeUtf8Strict(bytes, text)) {
+        text = rtl::DecodeWindows1252(bytes);
+    }
+    rtl::DropNulCharacters(text, bytes);
+    return text;
+}
+
+// Each character found by Qt's own strict decoder on the shortest run of
+// bytes it accepts as one character; a byte that starts none is its
+// Windows-1252 character.
+QString BytewiseReading(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype taken = 0;
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            for (qsizetype n = 2; n <= 4 && i + n <= bytes.size() && taken == 0; ++n) {
+                const QByteArray chunk = bytes.mid(i, n);
+                // A mark is a character here, not a mark.
+                QStringDecoder decoder(QStringDecoder::Utf8,
+                                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                const QString one = decoder(chunk);
+                if (!decoder.hasError() && one.toUcs4().size() == 1 && one.toUtf8() == chunk) {
+                    text += one;
+                    taken = n;
+                }
+            }
+        }
+        if (taken == 0) {
+            text += rtl::Windows1252Char(static_cast<unsigned char>(bytes[i]));
+            taken = 1;
+        }
+        i += taken;
+    }
+    return text;
+}
+
+const QString kUtf8Head = u"!Type:Bank\nD01/02/2024\nT1.00\nPCaf\u00E9 M\u00FCller\n^\n"_qs;
+
+} // namespace
+
+class TestStrayBytes : public QObject {
+    Q_OBJECT
+private slots:
+    void readings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<rtl::TTextEncoding>("encoding");
+        const auto U = rtl::TTextEncoding::Utf8;
+        const auto S = rtl::TTextEncoding::Utf8WithStrayBytes;
+        const auto W = rtl::TTextEncoding::Windows1252;
+        const auto M = rtl::TTextEncoding::Utf8Bom;
+        const QString record = u"!Type:Bank\nD01/02/2024\nT1.00\nPCaf\u00E9\n^\n"_qs;
+
+        QTest::newRow("valid UTF-8 with one FF byte at the end")
+            << Utf8(record) + "\xFF" << record + u"\u00FF"_qs << S;
+        QTest::newRow("valid UTF-8 with an end-of-file mark and FF")
+            << Utf8(record) + "\x1A\xFF" << record + u"\u001A\u00FF"_qs << S;
+        QTest::newRow("one stray byte inside a UTF-8 line")
+            << Utf8(u"PCaf\u00E9 \u2013 Bar\nPM\u00FCller"_qs).replace("\xE2\x80\x93", "\x96")
+            << u"PCaf\u00E9 \u2013 Bar\nPM\u00FCller"_qs << S;
+        QTest::newRow("a line pasted from an 8-bit file into UTF-8")
+            << Utf8(u"PCaf\u00E9\nPZ\u00FCrich\n"_qs) + "PCaf\xE9\n" << u"PCaf\u00E9\nPZ\u00FCrich\nPCaf\u00E9\n"_qs << S;
+        QTest::newRow("sequence cut by the end of the file")
+            << Utf8(u"PCaf\u00E9\nPM"_qs) + "\xC3" << u"PCaf\u00E9\nPM\u00C3"_qs << S;
+        QTest::newRow("three-byte sequence cut by the end of the file")
+            << Utf8(u"PCaf\u00E9\nT"_qs) + "\xE2\x82" << u"PCaf\u00E9\nT\u00E2\u201A"_qs << S;
+        QTest::newRow("overlong form beside UTF-8 is two stray bytes")
+            << Utf8(u"PCaf\u00E9\n"_qs) + "P\xC0\xAF\n" << u"PCaf\u00E9\nP\u00C0\u00AF\n"_qs << S;
+        QTest::newRow("encoded surrogate beside UTF-8 is three stray bytes")
+            << Utf8(u"PCaf\u00E9\n"_qs) + "P\xED\xA0\x80\n" << u"PCaf\u00E9\nP\u00ED\u00A0\u20AC\n"_qs << S;
+        QTest::newRow("code point above U+10FFFF is stray bytes")
+            << Utf8(u"P\U0001F600 ok\n"_qs) + "\xF4\x90\x80\x80\n" << u"P\U0001F600 ok\n\u00F4\u0090\u20AC\u20AC\n"_qs
+            << S;
+        QTest::newRow("four-byte character beside a stray byte")
+            << Utf8(u"P\U0001F600 ok\n"_qs) + "\xFF\n" << u"P\U0001F600 ok\n\u00FF\n"_qs << S;
+
+        QTest::newRow("Windows-1252 accents")
+            << QByteArray("PCaf\xE9 M\xFCller\n") << u"PCaf\u00E9 M\u00FCller\n"_qs << W;
+        QTest::newRow("Latin-1 accents") << QByteArray("PStra\xDF" "e \xE0 Z\xFCrich") << u"PStra\u00DFe \u00E0 Z\u00FCrich"_qs
+                                         << W;
+        QTest::newRow("Windows-1252 en dash and accents") << QByteArray("Cr\xE8me \x96 T\x96" "5")
+                                                          << u"Cr\u00E8me \u2013 T\u2013" "5"_qs << W;
+        QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside two accented words")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n") << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\n"_qs
+            << W;
+        QTest::newRow("as many UTF-8 characters as 8-bit letters is UTF-8")
+            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\n") << u"PCaf\u00E9\nPM\u00FCller\n"_qs << S;
+        QTest::newRow("8-bit lines outnumber the UTF-8 one")
+            << QByteArray("PCaf\xC3\xA9\nPM\xFCller\nPZ\xFCrich\n") << u"PCaf\u00C3\u00A9\nPM\u00FCller\nPZ\u00FCrich\n"_qs
+            << W;
+        QTest::newRow("only stray bytes and no UTF-8 character")
+            << QByteArray("P\xC0\xAF\n\xFF") << u"P\u00C0\u00AF\n\u00FF"_qs << W;
+        QTest::newRow("cut sequence alone") << QByteArray("PM\xC3") << u"PM\u00C3"_qs << W;
+
+        QTest::newRow("UTF-8 under a CHARSET:1252 header")
+            << Utf8(u"OFXHEADER:100\nCHARSET:1252\n<NAME>Caf\u00E9\n"_qs) << u"OFXHEADER:100\nCHARSET:1252\n<NAME>Caf\u00E9\n"_qs
+            << U;
+        QTest::newRow("8-bit text under a CHARSET:1252 header")
+            << QByteArray("OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\xC9\x96" "BAR\n<MEMO>M\xFCller Caf\xE9\n")
+            << u"OFXHEADER:100\nCHARSET:1252\n<NAME>CAF\u00C9\u2013BAR\n<MEMO>M\u00FCller Caf\u00E9\n"_qs << W;
+
+        QTest::newRow("UTF-8 mark with a stray byte") << "\xEF\xBB\xBF" + Utf8(u"PCaf\u00E9\n"_qs) + "\xFF"
+                                                      << u"PCaf\u00E9\n\u00FF"_qs << M;
+        QTest::newRow("UTF-8 mark over 8-bit text") << QByteArray("\xEF\xBB\xBFPCaf\xE9 M\xFCller")
+                                                    << u"PCaf\u00E9 M\u00FCller"_qs << M;
+        QTest::newRow("CRLF lines with a stray byte")
+            << Utf8(u"PCaf\u00E9\r\n^\r\n"_qs) + "\xFF\r\n" << u"PCaf\u00E9\r\n^\r\n\u00FF\r\n"_qs << S;
+    }
+    void readings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(rtl::TTextEncoding, encoding);
+        rtl::TTextEncoding used = rtl::TTextEncoding::Utf8;
+        QCOMPARE(rtl::DecodeStatementBytes(bytes, &used), text);
+        QCOMPARE(used, encoding);
+    }
+
+    // The issue's own example with a long junk tail: the records before it
+    // keep their accents, whatever the tail.
+    void junkTailKeepsUtf8_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<unsigned>("seed");
+        for (const qsizetype size : {1, 7, 100, 1000, 5000})
+            for (unsigned seed = 1; seed <= 40; ++seed)
+                QTest::newRow(qPrintable(QStringLiteral("%1 random bytes, seed %2").arg(size).arg(seed)))
+                    << size << seed;
+    }
+    void junkTailKeepsUtf8()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(unsigned, seed);
+        const QByteArray bytes = Utf8(kUtf8Head) + RandomBytes(size, seed);
+        const QString text = rtl::DecodeStatementBytes(bytes);
+        QVERIFY2(text.startsWith(kUtf8Head), qPrintable(text.left(kUtf8Head.size())));
+    }
+
+    // Valid sequences read as UTF-8 and every other byte as its Windows-1252
+    // character, checked against Qt's decoder one character at a time.
+    void strayBytesReadOneByOne_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("random bytes") << RandomBytes(20'000, 7);
+        QTest::newRow("high bytes only") << [] {
+            QByteArray b = RandomBytes(20'000, 8);
+            for (char &c : b) c = char(c | 0x80);
+            return b;
+        }();
+        QTest::newRow("every lead byte with every second byte") << [] {
+            QByteArray b;
+            for (int lead = 0x80; lead <= 0xFF; ++lead)
+                for (int next = 0x70; next <= 0xFF; ++next) b += char(lead), b += char(next), b += "\xBF\xBF" "a";
+            return b;
+        }();
+    }
+    void strayBytesReadOneByOne()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString got = rtl::DecodeUtf8WithStrayBytes(bytes), expected = BytewiseReading(bytes);
+        qsizetype at = 0;
+        while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+        QCOMPARE(got.mid(at, 8), expected.mid(at, 8));
+        QCOMPARE(got.size(), expected.size());
+        const QString valid = u"Caf\u00E9 \u20AC \U0001F600 \u6771"_qs;
+        QCOMPARE(rtl::DecodeUtf8WithStrayBytes(valid.toUtf8()), valid);
+    }
+
+    // Statements made of random records, in UTF-8 with stray bytes or in
+    // Windows-1252 with pairs that look like UTF-8, each read the way it was
+    // written.
+    void randomMixes()
+    {
+        const QStringList words{u"Caf\u00E9"_qs, u"M\u00FCller"_qs, u"Z\u00FCrich"_qs, u"cr\u00E8me"_qs,
+                                u"Stra\u00DFe"_qs, u"Espa\u00F1a"_qs, u"na\u00EFve"_qs, u"Bj\u00F6rk"_qs};
+        std::mt19937 random(20240615);
+        const auto pick = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
+        for (int round = 0; round < 400; ++round) {
+            QString statement = QStringLiteral("!Type:Bank\n");
+            const qsizetype records = 1 + pick(12);
+            for (qsizetype r = 0; r < records; ++r)
+                statement += QStringLiteral("D01/02/2024\nT-1.00\nP%1 %2\n^\n").arg(words.at(pick(words.size())),
+                                                                                   words.at(pick(words.size())));
+            // UTF-8 with stray bytes: a junk tail, a stray byte, 8-bit lines
+            // fewer than the records, a character cut by the end.
+            QByteArray utf8 = Utf8(statement);
+            QString expected = statement;
+            for (qsizetype k = pick(records); k > 0; --k) {
+                const QString pasted = QStringLiteral("M%1\n").arg(words.at(pick(words.size())));
+                utf8 += pasted.toLatin1();
+                expected += pasted;
+            }
+            switch (pick(4)) {
+            case 0: utf8 += RandomBytes(1 + pick(3000), unsigned(round)); break;
+            case 1: utf8 += "\xFF"; break;
+            case 2: utf8 += "\xE2\x82"; break;
+            default: utf8 += QByteArray(1 + pick(40), '\x1A');
+            }
+            QVERIFY2(rtl::DecodeStatementBytes(utf8).startsWith(expected), qPrintable(QString::number(round)));
+
+            // The same statement in Windows-1252, with a few lines whose
+            // accented capital before a dash or a quote looks like UTF-8.
+            QByteArray eightBit = statement.toLatin1();
+            const char *lookAlikes[] = {"PCAF\xC9\x96" "BAR\n", "PSTRA\xDF\xA0" "1\n", "MRU\xC9\x92S\n"};
+            for (qsizetype k = pick(records); k > 0; --k) eightBit += lookAlikes[pick(3)];
+            QCOMPARE(rtl::DecodeStatementBytes(eightBit), rtl::DecodeWindows1252(eightBit));
+        }
+    }
+
+    // Every file of the corpus and the fixtures reads as the strict rule read
+    // it, but for the fixtures made to show UTF-8 with stray bytes.
+    void corpusAndFixturesReadAsBefore()
+    {
+        const QStringList strayFixtures{QStringLiteral("utf8-stray-byte-at-end.qif"),
+                                        QStringLiteral("utf8-junk-tail.qif")};
+        int files = 0, strayFiles = 0;
+        for (const QString &root : {CorpusPath(QString()), FixturePath(QString())}) {
+            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile f(path);
+                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+                const QByteArray bytes = f.readAll();
+                ++files;
+                if (strayFixtures.contains(it.fileName())) {
+                    QCOMPARE(rtl::DecodeStatementBytes(bytes), BytewiseReading(bytes).remove(QChar(0)));
+                    ++strayFiles;
+                    continue;
+                }
+                QVERIFY2(rtl::DecodeStatementBytes(bytes) == StrictReading(bytes), qPrintable(path));
+            }
+        }
+        QVERIFY(files > 150);
+        QCOMPARE(strayFiles, strayFixtures.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrayBytes)
+#include "test_stray_bytes.moc"
