@@ -120,8 +120,8 @@ private slots:
         QTest::newRow("odd bytes after the last record") << "odd.qif" << bank + Literal("\0\0\x0DI\xAE\x0A")
                                                          << foo << true;
         QTest::newRow("random bytes after a UTF-8 statement")
-            << "tail.qif" << QByteArray("!Type:Bank\nD01/02/2024\nT1.00\nPCafe\n^\n") + RandomBytes(5000)
-            << QStringList{"Cafe"} << true;
+            << "tail.qif" << QByteArray("!Type:Bank\nD01/02/2024\nT1.00\nPCaf\xC3\xA9\n^\n") + RandomBytes(5000)
+            << QStringList{u"Caf\u00E9"_qs} << true;
         QTest::newRow("statement header then random bytes") << "header.qif" << "!Type:Bank\n" + RandomBytes(60000)
                                                             << QStringList() << true;
         QTest::newRow("QIF header line amid random bytes")
