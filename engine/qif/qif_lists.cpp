@@ -4,6 +4,7 @@
 #include "model/account.h"
 #include "model/category.h"
 #include "model/securities.h"
+#include "qif/qif_line_text.h"
 #include "rtl/text.h"
 #include "rules/amount.h"
 
@@ -44,9 +45,10 @@ void TQIFReading::DeliverCategory()
 void TQIFReading::SecurityLine(const TagValue &tv)
 {
     switch (Code(tv)) {
-    case u'N': FSecurityName = tv.Value; break;
-    case u'S': FSecuritySymbol = tv.Value; break;
-    case u'T': FSecurityType = tv.Value; break;
+    // Shown as the transactions' own security names are, so they still match.
+    case u'N': FSecurityName = BlankControls(tv.Value); break;
+    case u'S': FSecuritySymbol = BlankControls(tv.Value); break;
+    case u'T': FSecurityType = BlankControls(tv.Value); break;
     case u'^':
         if (!FSecurityName.isEmpty() && !FSecuritySymbol.isEmpty())
             RegisterSecurityLookup(FSecurityName, FSecuritySymbol, FSecurityType);
@@ -62,7 +64,7 @@ void TQIFReading::AccountListLine(const TagValue &tv)
 {
     if (!FAccount) return; // the "!Account" header that opened the section made one
     switch (Code(tv)) {
-    case u'N': FAccount->SetAccountName(tv.Value); break;
+    case u'N': FAccount->SetAccountName(BlankControls(tv.Value)); break;
     case u'T': {
         FAccount->SetAccountRawType(tv.Value);
         uint8_t code;

@@ -4,6 +4,7 @@
 #include "model/category.h"
 #include "model/transaction.h"
 #include "qif/qif_amounts.h"
+#include "qif/qif_line_text.h"
 #include "rtl/text.h"
 
 TQIFReading::TQIFReading(const QString &fileName, const TLoadCallback &load, const TImportItemCallback &view,
@@ -26,8 +27,14 @@ int TQIFReading::Read(const QStringList &lines)
         FDates = QIFDatesOf(lines, FDateFormat);
         FDecimalMark = QIFDecimalMarkOf(lines);
         for (FLine = 0; FLine < lines.size(); ++FLine) {
-            if (!ReportProgress(FLoad, 1, FTransactionCount)) break;
-            HandleLine(getQIFValue(lines.at(FLine)));
+            if (!ReportProgress(FLoad, 1, FTransactionCount)) {
+                FStopped = true;
+                break;
+            }
+            const QString &line = lines.at(FLine);
+            FLineMarks = MarksOfLine(line);
+            FJunkSinceRecordEnd = FJunkSinceRecordEnd || FLineMarks.Junk;
+            HandleLine(getQIFValue(line));
         }
         EndPass();
     } catch (...) {

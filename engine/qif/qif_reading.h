@@ -12,6 +12,7 @@
 // handed out or discarded.
 #include "model/callbacks.h"
 #include "qif/qif_dates.h"
+#include "qif/qif_line_text.h"
 #include "qif/qif_sections.h"
 #include "qif/tag_value.h"
 #include "rules/amount_sum.h"
@@ -59,6 +60,7 @@ private:
 
     // qif_records.cpp: transaction records
     void TransactionLine(const TagValue &tv);
+    bool KeepsRecord(bool endedByItsLine);
     void CloseRecord(bool lookUpSecurity);
 
     // qif_fields.cpp: the field table and its handlers
@@ -105,6 +107,17 @@ private:
     int FTransactionCount = 0;
     int FCategoryCount = 0;
     qsizetype FLine = 0; // index of the line being read
+    // What tells a record from junk (qif_records.cpp): the marks of the line
+    // being read (qif/qif_line_text.h); a junk line came since the last
+    // clean "^" line; a clean line of the open record gives a date, or an
+    // amount ("T", "U", "$") that reads as written. The first clean amount
+    // text is checked only when the record's fate hangs on it.
+    TQIFLineMarks FLineMarks;
+    bool FJunkSinceRecordEnd = false;
+    bool FRecordDated = false;
+    bool FRecordHasAmount = false;
+    QString FRecordAmountText;
+    bool FStopped = false; // the load callback stopped the reading
     // The order of every "D" date of the text and the dates it read, taken
     // before the first line (qif/qif_dates.h); FNextDate is the first of
     // them not yet used.

@@ -27,6 +27,16 @@ public:
         return high == 0 && low < 0x80 ? low : -1;
     }
 
+    // The code unit at pos whatever its value (a byte, or two bytes), or -1
+    // past the end.
+    int Unit(qsizetype pos) const
+    {
+        if (FKind == TTextKind::Text) return pos < FSize ? FBytes[pos] : -1;
+        const qsizetype i = 2 * pos;
+        if (i + 1 >= FSize) return -1;
+        return FKind == TTextKind::Utf16LE ? FBytes[i] | (FBytes[i + 1] << 8) : (FBytes[i] << 8) | FBytes[i + 1];
+    }
+
     // How many characters the sample holds in this form.
     qsizetype Length() const { return FKind == TTextKind::Text ? FSize : FSize / 2; }
 
@@ -76,6 +86,14 @@ bool StartsWithAny(const AsciiView &text, qsizetype pos, const auto &words)
     return false;
 }
 
+// The length of the word at pos, or 0 when none is there.
+qsizetype MarkerLength(const AsciiView &text, qsizetype pos, const auto &words)
+{
+    for (const std::string_view word : words)
+        if (StartsWith(text, pos, word)) return qsizetype(word.size());
+    return 0;
+}
+
 bool BeginsAsStatement(const AsciiView &text)
 {
     const qsizetype pos = SkipBlanks(text, text.Start());
@@ -88,18 +106,62 @@ bool BeginsAsStatement(const AsciiView &text)
 
 bool IsLineBreak(int c) { return c == '\n' || c == '\r'; }
 
-// A header line further on (after a preamble such as a mail's or a web
-// server's header lines, or a first record without a header), or an OFX
-// element anywhere.
+// Bytes (or code units) that text does not hold: NUL, the C0 controls other
+// than tab, line feed, vertical tab, form feed and carriage return, and DEL.
+bool IsBinaryUnit(int u) { return (u < 0x20 && u != '\t' && u != '\v' && u != '\f' && !IsLineBreak(u)) || u == 0x7F; }
+
+// How much clean text a marker further on needs behind it (from the
+// marker's start) when the statement's first record does not end sooner.
+constexpr qsizetype kFollowingText = 128;
+// Behind the marker a statement's characters are ASCII one time in eight
+// at least (tags, dates and amounts, even where its payees and memos are
+// Chinese), and this many at the least. Random bytes read as UTF-16 have
+// hardly any ASCII characters and few controls, so this is what tells them.
+constexpr qsizetype kAsciiShare = 8;
+constexpr qsizetype kAsciiAtLeast = 8;
+
+// Whether a statement starts at pos with a marker of markerLength
+// characters: text without binary bytes runs from it for kFollowingText
+// characters, or up to the "^" line that ends a first QIF record, or up to
+// the end of the sample. A picture's text chunk that holds only a marker, a
+// program's table of strings and random bytes around a marker all fail:
+// binary bytes come within a few characters. A NUL as the sample's last
+// byte is what is left of padding, not content.
+bool StatementFollows(const AsciiView &text, qsizetype pos, qsizetype markerLength)
+{
+    qsizetype ascii = 0;
+    bool lineStart = false;
+    const qsizetype from = pos;
+    for (; pos - from < kFollowingText; ++pos) {
+        const int u = text.Unit(pos);
+        if (u < 0 || (u == 0 && pos + 1 == text.Length())) break;
+        if (IsBinaryUnit(u)) return false;
+        ascii += u < 0x80 && pos - from >= markerLength;
+        if (lineStart && u == '^') {
+            const int next = text.Unit(pos + 1);
+            if (next < 0 || IsLineBreak(next)) {
+                ++pos;
+                break;
+            }
+        }
+        if (IsLineBreak(u)) lineStart = true;
+        else if (u != ' ' && u != '\t') lineStart = false;
+    }
+    const qsizetype behind = pos - from - markerLength;
+    return ascii >= kAsciiAtLeast && ascii * kAsciiShare >= behind;
+}
+
+// A marker further on (after a preamble such as a mail's or a web server's
+// header lines or junk, or inside an archive that stores a statement as it
+// is) counts only where a statement follows it.
 bool HoldsStatementMarker(const AsciiView &text)
 {
-    bool lineStart = true;
     for (qsizetype pos = text.Start(); pos < text.Length(); ++pos) {
         const int c = text.At(pos);
-        if (c == '<' && StartsWithAny(text, pos, kOfxElements)) return true;
-        if (lineStart && (c == '!' || c == 'O' || c == 'o') && StartsWithAny(text, pos, kHeaders)) return true;
-        if (IsLineBreak(c)) lineStart = true;
-        else if (c != ' ' && c != '\t') lineStart = false;
+        qsizetype length = 0;
+        if (c == '<') length = MarkerLength(text, pos, kOfxElements);
+        else if (c == '!' || c == 'O' || c == 'o') length = MarkerLength(text, pos, kHeaders);
+        if (length > 0 && StatementFollows(text, pos, length)) return true;
     }
     return false;
 }

@@ -7,13 +7,19 @@
 //    "<?OFX" or "<OFX>"; or an XML declaration "<?xml ...?>" followed, after
 //    blank space, by one of the last two (OFX 2); or a QIF header line
 //    "!Type:", "!Account", "!Option:" or "!Clear:";
-//  - further on: one of those header words at the start of a line (after
-//    blanks), as behind a preamble of a mail's or a web server's header
-//    lines, or "<?OFX" or "<OFX>" anywhere.
+//  - further on: one of those header words, or "<?OFX" or "<OFX>", anywhere
+//    (behind a preamble of a mail's or a web server's header lines or of
+//    junk, or inside an archive that stores a statement as it is), but only
+//    where a statement follows it: text without binary bytes (NUL, controls
+//    other than tab, line breaks, vertical tab and form feed, DEL) runs
+//    from the marker for 128 characters, or up to a QIF "^" line that ends
+//    a first record, or up to the end of the sample; and behind the marker
+//    at least one character in eight, and 8 at the least, are ASCII.
 // The start is looked at first, so a statement is read in the form it
-// begins in. Pictures, archives and random bytes hold none of these words
-// (a compressed statement's words are compressed too); an archive that
-// stores a statement uncompressed counts as one.
+// begins in; a marker there counts whatever follows it. Pictures, archives,
+// programs and random bytes hold none of these words with text behind them
+// (a compressed statement's words are compressed too): a picture's text
+// chunk or a program's strings holding a marker alone do not make text.
 #include "rtl/text_kind.h"
 
 #include <QByteArrayView>

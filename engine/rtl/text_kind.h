@@ -3,11 +3,12 @@
 // sample of its start (the first 64 KiB), so telling costs the same for any
 // size of file, in this order:
 //  - a statement: the sample holds a statement's own markers (the OFX header
-//    or element, or a QIF header line: see statement_markers.h), read as
-//    8-bit text or as UTF-16 without a mark. That is text in the form the
-//    markers are in, whatever odd bytes it carries: a run of end-of-file
-//    marks (0x1A), a block of NULs, escapes or other control bytes in a
-//    value, junk before the header or after the last record;
+//    or element, or a QIF header line), read as 8-bit text or as UTF-16
+//    without a mark, at its start or further on with a statement behind
+//    them (see statement_markers.h). That is text in the form the markers
+//    are in, whatever odd bytes it carries: a run of end-of-file marks
+//    (0x1A), a block of NULs, escapes or other control bytes in a value,
+//    junk before the header or after the last record;
 //  - UTF-16 without a mark, little- or big-endian: at least a third of the
 //    code units are characters below U+0100 other than NUL, or an eighth
 //    when they are 32 or more (statements carry ASCII tags, codes, dates and

@@ -212,12 +212,18 @@ private slots:
         QTest::newRow("NUL block after a transaction") << "nul-block.ofx" << bank << bankAmounts;
         QTest::newRow("escape bytes in a memo") << "escapes-in-memo.ofx" << QStringList{"Corner Bakery"}
                                                 << QStringList{"-12.50"};
-        // The escape leads each payee and is drawn as a blank; the 0x01 ends
-        // it and goes with the trimming.
+        // The escape leads each payee and shows as a blank; the 0x01 ends it
+        // and goes with the trimming.
         QStringList escaped;
         for (const QString &payee : five) escaped << u' ' + payee;
         QTest::newRow("escape and 0x01 in every QIF record")
             << "controls-in-records.qif" << escaped << QStringList{"-12.50", "2450.00", "-1200.00", "-58.20", "-300.00"};
+        // A tab, a line or paragraph separator and a run of next-line
+        // controls in payees: blanks, never boxes, never a hidden rest.
+        QTest::newRow("controls and separators in QIF payees")
+            << "controls-in-payees.qif"
+            << QStringList{"Corner Bakery", "Ref No 5 Main Street Deli", "City Water", "News" + QString(40, u' ') + "stand"}
+            << QStringList{"-12.50", "-4.20", "-7.00", "-9.99"};
         QTest::newRow("random bytes after the last QIF record")
             << "junk-after-records.qif" << five.first(2) << QStringList{"-12.50", "2450.00"};
         QTest::newRow("UTF-16 with mark, cut in its last byte")

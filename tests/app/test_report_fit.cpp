@@ -245,6 +245,11 @@ private slots:
             << u"PAYMENT \u094DPAID"_qs << u"PAYMENT \u094D"_qs << QStringList{u"PAYMENT \u094D"_qs, "PAID"};
         QTest::newRow("a Thai vowel sign on the blank at the break")
             << u"PAYMENT \u0E31PAID"_qs << u"PAYMENT \u0E31"_qs << QStringList{u"PAYMENT \u0E31"_qs, "PAID"};
+        // What a run of controls in a QIF payee becomes: no line of blanks.
+        QTest::newRow("a run of blanks wider than the cell between words")
+            << "News" + QString(200, u' ') + "stand" << "News stand" << QStringList{"News", "stand"};
+        QTest::newRow("a run of blanks wider than the cell after a word")
+            << "News" + QString(200, u' ') << "News stand" << QStringList{"News"};
     }
     void wrappedLinesOfOneText()
     {

@@ -96,6 +96,106 @@ private slots:
         QCOMPARE(TransactionTexts(FLog->transactions), delivered);
     }
 
+    // Junk that reaches the reader as lines (a tail of random bytes, a
+    // picture or archive around a statement) never becomes a transaction,
+    // while the records of the statement stay as they are.
+    void junkIsNoRecord_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("delivered");
+        const QStringList bank{"!Type:Bank", "D01/02/2024", "T1.00", "Pfoo", "^"};
+        const QString one = "row=1 date=2024-01-02 in=1.00 out=0.00 bal=1.00 payee=foo";
+
+        // The bytes 00 00 0D 49 AE 0A after the last record: the NULs are
+        // dropped, and the rest is an empty line and a price of "®".
+        QTest::newRow("unreadable price after the last record") << bank + QStringList{"", u"I\u00AE"_qs} << one;
+        QTest::newRow("field codes on lines of control bytes")
+            << bank + QStringList{u"P\u0093\u0001k\u00F2"_qs, "M\x05x\x02y", "N\x1F", "^"} << one;
+        QTest::newRow("amount found only by dropping noise")
+            << bank + QStringList{"\x01\x02", "Tz5y", "^"} << one;
+        QTest::newRow("date and amount on lines of control bytes")
+            << bank + QStringList{"D01/03/2024\x01", "T5\x02", "^"} << one;
+        QTest::newRow("a line of control bytes trims to a record end")
+            << bank + QStringList{"Px\x03", "\x01^\x02", "PShop", "^"} << one;
+        QTest::newRow("replacement characters of undecodable bytes")
+            << bank + QStringList{u"P\uFFFDx\uFFFD"_qs, "LFood", "^"} << one;
+        QTest::newRow("undefined Windows-1252 bytes as C1 controls")
+            << bank + QStringList{u"Pa\u0081b\u008D"_qs, "^"} << one;
+        QTest::newRow("text-only record right after junk")
+            << bank + QStringList{"\x01\x02\x03", "PShop", "^"} << one;
+        // The other side.
+        QTest::newRow("junk before the header") << QStringList{"\x01\x02junk", "PK\x03\x04"} + bank << one;
+        QTest::newRow("junk after the last record") << bank + QStringList{"\x1A\x1A\x1A", "\x1B"} << one;
+        QTest::newRow("record after a clean record end that follows junk")
+            << QStringList{"\x01junk", "^", "PShop", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop";
+        QTest::newRow("escape in a payee of a dated record")
+            << QStringList{"D03/04/2024", "T-12.50", "P\x1B" "Corner Bakery\x01", "^"}
+            << "row=1 date=2024-03-04 in=0.00 out=12.50 bal=-12.50 payee= Corner Bakery";
+        QTest::newRow("undated record whose amount and payee read")
+            << QStringList{"Dsoon", "T5", "PShop", "^"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
+        QTest::newRow("last record cut before its end, then junk")
+            << QStringList{"D01/02/2024", "T1.00", "Pfoo", "\x01\x02\x03"} << one;
+        QTest::newRow("amount and a date on a line of control bytes")
+            << QStringList{"D01/02/2024\x01", "T1.00", "^"} << "";
+        QTest::newRow("date and amount after a payee of control bytes")
+            << QStringList{"P\x01\x02", "D01/02/2024", "T1.00", "^"} << "row=1 date=2024-01-02 in=1.00 out=0.00 bal=1.00";
+        QTest::newRow("undated record cut before its end")
+            << QStringList{"Dsoon", "T5", "PShop"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
+        QTest::newRow("payee-only record") << QStringList{"PShop", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop";
+        QTest::newRow("payee-only record cut before its end") << QStringList{"T1", "^", "PShop"}
+                                                              << "row=1 in=1.00 out=0.00 bal=1.00";
+        QTest::newRow("memo-only record") << QStringList{"MNote", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 memo=Note";
+        QTest::newRow("amount with a currency sign and a minus behind")
+            << QStringList{"\x01", "D01/02/2024", "T$12.50-", "^"} << "row=1 date=2024-01-02 in=0.00 out=12.50 bal=-12.50";
+        QTest::newRow("en dash read as U+0096 is a minus")
+            << QStringList{"\x01", "D01/02/2024", u"T\u009612.50"_qs, "^"}
+            << "row=1 date=2024-01-02 in=0.00 out=12.50 bal=-12.50";
+    }
+    void junkIsNoRecord()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, delivered);
+        Read(lines);
+        QCOMPARE(TransactionTexts(FLog->transactions), delivered);
+    }
+
+    // Every control character (C0 with tab, DEL, C1) and the line and
+    // paragraph separators show as blanks in text fields, so a value stays
+    // on one line and never shows a box; amounts read the line as written.
+    void controlsInTextShowAsBlanks_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("tab in a payee") << "PCorner\tBakery" << "payee=Corner Bakery";
+        QTest::newRow("line separator in a payee") << u"PRef\u2028No 5"_qs << "payee=Ref No 5";
+        QTest::newRow("paragraph separator in a payee") << u"PRef\u2029No 5"_qs << "payee=Ref No 5";
+        QTest::newRow("run of next-line controls") << u"PA\u0085\u0085\u0085B"_qs << "payee=A   B";
+        QTest::newRow("escape and DEL in a memo") << "MRef\x1B:\x7F" "5" << "memo=Ref : 5";
+        QTest::newRow("C1 control in a category") << u"LFood\u0090Lunch"_qs << "cat=Food Lunch";
+        QTest::newRow("form feed in an address") << "AMain\x0CSt" << "addr=Main St";
+        QTest::newRow("vertical tab in a check number") << "N10\x0B" "5" << "num=10 5";
+        QTest::newRow("no-break space stays") << u"PA\u00A0B"_qs << u"payee=A\u00A0B"_qs;
+    }
+    void controlsInTextShowAsBlanks()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, field);
+        QCOMPARE(Read({"D01/02/2024", "T-1", line, "^"}), 1);
+        QCOMPARE(TransactionTexts(FLog->transactions),
+                 "row=1 date=2024-01-02 in=0.00 out=1.00 bal=-1.00 " + field);
+    }
+
+    // Securities are matched by their names as shown (the last record is
+    // looked up by the end pass).
+    void securityNamesWithControlsStillMatch()
+    {
+        QCOMPARE(Read({"!Type:Security", "NAcme\tInc", "SACM", "^", "!Type:Invst", "D01/02/2024", "NBuy",
+                       "YAcme\tInc", "T-5"}),
+                 1);
+        QCOMPARE(FLog->transactions[0]->SecurityName(), QStringLiteral("Acme Inc"));
+        QCOMPARE(FLog->transactions[0]->Ticker(), QStringLiteral("ACM"));
+    }
+
     // The running balance is the decimal sum of the amounts as written: its
     // double writes back as those digits, and its money text rounds them.
     void runningBalanceIsTheDecimalSum_data()

@@ -1,3 +1,4 @@
+#include "qif/qif_line_text.h"
 #include "qif/tag_value.h"
 
 #include <QtTest>
@@ -52,6 +53,41 @@ private slots:
         QCOMPARE(tv.SubTag, subTag);
         QCOMPARE(tv.Value, value);
         QCOMPARE(tv.FullValue, fullValue);
+    }
+
+    // What a line's characters tell: junk that no statement writes, and
+    // characters that show as blanks in a value.
+    void lineMarks_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("junk");
+        QTest::addColumn<bool>("blanks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain text") << "PCorner Bakery" << false << false << "PCorner Bakery";
+        QTest::newRow("accents and euro sign") << u"PCaf\u00E9 \u20AC5"_qs << false << false << u"PCaf\u00E9 \u20AC5"_qs;
+        QTest::newRow("tab is text, shown as a blank") << "PA\tB" << false << true << "PA B";
+        QTest::newRow("escape") << "P\x1B" "A" << true << true << "P A";
+        QTest::newRow("DEL") << "PA\x7F" << true << true << "PA ";
+        QTest::newRow("next-line control") << u"PA\u0085B"_qs << true << true << "PA B";
+        QTest::newRow("undefined Windows-1252 byte") << u"PA\u0081B"_qs << true << true << "PA B";
+        QTest::newRow("en dash taken over as a code point")
+            << u"T\u009612.50"_qs << false << true << "T 12.50";
+        QTest::newRow("replacement character") << u"PA\uFFFDB"_qs << true << false << u"PA\uFFFDB"_qs;
+        QTest::newRow("line separator") << u"PA\u2028B"_qs << false << true << "PA B";
+        QTest::newRow("paragraph separator") << u"PA\u2029B"_qs << false << true << "PA B";
+        QTest::newRow("no-break space") << u"PA\u00A0B"_qs << false << false << u"PA\u00A0B"_qs;
+        QTest::newRow("empty") << "" << false << false << "";
+    }
+    void lineMarks()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, junk);
+        QFETCH(bool, blanks);
+        QFETCH(QString, shown);
+        const TQIFLineMarks marks = MarksOfLine(line);
+        QCOMPARE(marks.Junk, junk);
+        QCOMPARE(marks.Blanks, blanks);
+        QCOMPARE(BlankControls(line), shown);
     }
 };
 

@@ -7,10 +7,18 @@
 #include "rtl/text_kind.h"
 
 #include <QtTest>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(rtl::TTextKind)
 
 namespace {
+// A literal's bytes, NULs included.
+template <size_t N>
+QByteArray Literal(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 const QString kQif = QStringLiteral(u"!Type:Bank\r\nD03/07/2024\r\nPZ\u00FCrich Caf\u00E9\r\nT-7.25\r\n^\r\n");
 // Payee and memo in Chinese: half the characters are not ASCII, and some
 // (U+4E00) have a zero low byte.
@@ -47,6 +55,41 @@ QByteArray Swapped(QByteArray bytes)
 
 // Control bytes far above the share that makes a buffer no text.
 QByteArray WithControls(const QByteArray &text) { return text + QByteArray("\x1B\x01\x02\x1A").repeated(100); }
+
+QByteArray LittleEndian32(quint32 v)
+{
+    QByteArray out;
+    for (int shift = 0; shift < 32; shift += 8) out.append(char((v >> shift) & 0xFF));
+    return out;
+}
+
+// A ZIP archive that stores one file as it is (method 0), as archivers do
+// for small files: local header, the data, central directory, end record.
+QByteArray StoredZip(const QByteArray &name, const QByteArray &data)
+{
+    const QByteArray sizes = LittleEndian32(0x1234ABCD) + LittleEndian32(quint32(data.size()))
+                             + LittleEndian32(quint32(data.size()));
+    const QByteArray nameLength = QByteArray("\0\0\0\0", 4).replace(0, 2, LittleEndian32(quint32(name.size())).first(2));
+    const QByteArray local = Literal("PK\x03\x04\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes + nameLength + name;
+    const QByteArray central = Literal("PK\x01\x02\x1E\x03\x0A\0\0\0\0\0\x21\x6E\x8D\x58") + sizes
+                               + nameLength.first(2) + QByteArray(12, '\0') + LittleEndian32(0x81A40000)
+                               + LittleEndian32(0) + name;
+    const QByteArray end = Literal("PK\x05\x06\0\0\0\0\x01\0\x01\0") + LittleEndian32(quint32(central.size()))
+                           + LittleEndian32(quint32(local.size() + data.size())) + QByteArray(2, '\0');
+    return local + data + central + end;
+}
+
+// A small PNG picture with a text chunk ("Comment") holding the text, then
+// compressed pixels (random bytes stand in for them).
+QByteArray PictureWithText(const QByteArray &text)
+{
+    const QByteArray chunk = Literal("Comment\0") + text;
+    QByteArray length = LittleEndian32(quint32(chunk.size()));
+    std::reverse(length.begin(), length.end());
+    return Literal("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20\x08\x02\0\0\0\xFC\x18\xED\xA3")
+           + length + "tEXt" + chunk + Literal("\x5A\x1F\x03\x9C") + Literal("\0\0\x10\0IDAT")
+           + RandomBytes(4096, 11) + Literal("\0\0\0\0IEND\xAE\x42\x60\x82");
+}
 
 QByteArray Utf32LE(const QString &text)
 {
@@ -128,13 +171,33 @@ private slots:
             << "HTTP/1.1 200 OK\r\nContent-Type: application/x-ofx\r\n" + QByteArray(100, '\x1B')
                    + "\r\nOFXHEADER:100\r\nDATA:OFXSGML\r\n<OFX>" << T;
         QTest::newRow("OFX element after random bytes") << RandomBytes(2000) + "<ofx><SIGNONMSGSRSV1>" << T;
-        QTest::newRow("QIF header line in UTF-16 after a NUL")
-            << QByteArray(2, '\0') + Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, true) + RandomBytes(2000) << rtl::TTextKind::Utf16LE;
-        // Header words count only where a header line starts.
+        QTest::newRow("QIF statement in UTF-16 after a NUL")
+            << QByteArray(2, '\0') + Utf16Bytes(u"\r\n!Type:Bank\r\nD1/2/24\r\nT-1\r\n^\r\n"_qs, true) + RandomBytes(2000)
+            << rtl::TTextKind::Utf16LE;
+        // Further on, markers count only where a statement follows them.
         QTest::newRow("QIF header words inside a line of random bytes")
             << RandomBytes(3000) + "x!Type:Bank" + RandomBytes(3000, 7) << N;
         QTest::newRow("OFX header words right after a picture's header")
             << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + "OFXHEADER:100\r\n" + RandomBytes(2000) << N;
+        QTest::newRow("QIF header line in the middle of random bytes")
+            << RandomBytes(25000) + "\n!Account\n" + RandomBytes(25000, 7) << N;
+        QTest::newRow("QIF header line with a short record of random bytes")
+            << RandomBytes(300) + "\r\n!Type:Bank\r\nD1/2/24\r\n" + RandomBytes(3000, 7) << N;
+        QTest::newRow("QIF header line in UTF-16 among random bytes")
+            << RandomBytes(3000) + Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, true) + RandomBytes(3000, 7) << N;
+        QTest::newRow("picture whose text chunk holds an OFX element") << PictureWithText("<OFX>") << N;
+        QTest::newRow("object file holding a statement's words")
+            << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) + RandomBytes(3000)
+                   + Literal("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0") + RandomBytes(3000, 7)
+            << N;
+        // A statement stored as it is, inside an archive or a picture.
+        QTest::newRow("QIF stored uncompressed in a ZIP archive") << StoredZip("statement.qif", kQif.toUtf8()) << T;
+        QTest::newRow("OFX stored uncompressed in a ZIP archive")
+            << StoredZip("statement.ofx", QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
+                                                     "ENCODING:USASCII\r\nCHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\n"
+                                                     "NEWFILEUID:NONE\r\n\r\n<OFX>\r\n<SIGNONMSGSRSV1>\r\n"))
+            << T;
+        QTest::newRow("picture whose text chunk holds a QIF statement") << PictureWithText(kQif.toUtf8()) << T;
         QTest::newRow("XML declaration without OFX") << WithControls("<?xml version=\"1.0\"?>\r\n<svg>") << N;
     }
     void kinds()
@@ -155,20 +218,21 @@ private slots:
 
     // Buffers that are no text, of many sizes and seeds, bare and behind the
     // first bytes of pictures, archives and documents, and with a
-    // statement's header words inside a line: none is taken for text.
+    // statement's markers among the bytes: none is taken for text.
     void binaryContentIsNotText()
     {
         const QList<QByteArray> heads{
             QByteArray(),
             QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
             QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11),
-            QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "statement.qif",
+            Literal("PK\x03\x04\x14\0\0\0\x08\0") + "statement.qif",
             QByteArray("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10),
             QByteArray("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\n"),
             QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
         };
         const QList<QByteArray> inside{QByteArray(), "x!Type:Bank\n", "=OFXHEADER:100\r\n", "<OFX\n",
-                                       Utf16Bytes(u"x!Type:Bank\r\n"_qs, true)};
+                                       Utf16Bytes(u"x!Type:Bank\r\n"_qs, true), "\n!Account\n", "\r\n!Type:Bank\r\n",
+                                       "<OFX>", "\n<OFX>\n<SIGNONMSGSRSV1>\n", Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, false)};
         QStringList taken;
         for (const qsizetype size : {300, 1000, 4096, 65536, 300000})
             for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -184,7 +248,7 @@ private slots:
                                          .arg(QString::fromLatin1(words.toHex())).arg(int(kind));
                     }
             }
-        QCOMPARE(taken, QStringList());
+        QCOMPARE(taken.join(u'\n'), QString());
     }
 
     void unmarkedUtf16Decodes_data()
