@@ -1,5 +1,6 @@
 #include "qif/qif_amounts.h"
 
+#include "qif/qif_line_text.h"
 #include "qif/qif_sections.h"
 
 namespace {
@@ -25,6 +26,9 @@ TDecimalMark QIFDecimalMarkOf(const QStringList &lines)
         qsizetype at;
         const QChar code = walk.Next(line, at);
         if (!IsAmountCode(code, walk.Section())) continue;
+        // Junk after a statement often starts a line with an amount's code
+        // and carries a point or a comma somewhere: it has no say.
+        if (MarksOfLine(line).Junk) continue;
         switch (DecimalMarkShownBy(QStringView(line).sliced(at + 1))) {
         case TDecimalMark::Point: point = true; break;
         case TDecimalMark::Comma: comma = true; break;

@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("commas grouping before a point") << QStringList{"T1,234.56", "^"} << M::Point;
         QTest::newRow("nothing but forms that may group") << QStringList{"T-1,234", "^", "T1.234", "^", "T5", "^"} << M::Locale;
         QTest::newRow("marks that disagree") << QStringList{"T12,50", "^", "T12.50", "^", "T1,234", "^"} << M::Locale;
+        QTest::newRow("junk line after the statement has no say")
+            << QStringList{"!Type:Bank", "T-1,234", "^", "T12.50", "^", QStringLiteral("T\x1B\x93""8,25\x01") + QChar(0xFFFD)}
+            << M::Point;
         QTest::newRow("no amount at all") << QStringList{"!Type:Bank", "PShop", "^"} << M::Locale;
         QTest::newRow("split amount") << QStringList{"T-1,234", "SFood", "$-0,25", "^"} << M::Comma;
         QTest::newRow("repeated total") << QStringList{"U-7,50", "^"} << M::Comma;
