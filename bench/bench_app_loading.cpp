@@ -163,11 +163,13 @@ void Reading(benchmark::State &state, Kind kind)
     Describe(state, path, 0, 0);
 }
 
-void Decoding(benchmark::State &state, Kind kind)
+// The statement's bytes, with tail after them, decoded into lines.
+void DecodeWithTail(benchmark::State &state, Kind kind, QByteArrayView tail)
 {
     const QString path = Statement(kind, int(state.range(0)));
     QByteArray bytes;
     ReadStatementBytes(path, bytes);
+    bytes += tail;
     qsizetype count = 0;
     for (auto _ : state) {
         TStatementLines lines;
@@ -180,25 +182,11 @@ void Decoding(benchmark::State &state, Kind kind)
     Describe(state, path, count, 0);
 }
 
+void Decoding(benchmark::State &state, Kind kind) { DecodeWithTail(state, kind, {}); }
+
 // The same statement in UTF-8 with one stray byte at its end: the bytes are
 // told to be UTF-8 with stray bytes and decoded past Qt's decoder.
-void DecodingStrayByte(benchmark::State &state, Kind kind)
-{
-    const QString path = Statement(kind, int(state.range(0)));
-    QByteArray bytes;
-    ReadStatementBytes(path, bytes);
-    bytes += "PCaf\xC3\xA9\n\xFF";
-    qsizetype count = 0;
-    for (auto _ : state) {
-        TStatementLines lines;
-        DecodeUnicodeLines(bytes, lines);
-        count = lines.size();
-        state.PauseTiming();
-        lines = TStatementLines();
-        state.ResumeTiming();
-    }
-    Describe(state, path, count, 0);
-}
+void DecodingStrayByte(benchmark::State &state, Kind kind) { DecodeWithTail(state, kind, "PCaf\xC3\xA9\n\xFF"); }
 
 // Showing lines on a memo, painted; the memo is emptied between runs.
 void ShowLines(benchmark::State &state, TSourceMemo &memo, const TStatementLines &lines)
