@@ -1,5 +1,5 @@
 #pragma once
-// What the characters of one QIF line tell, and how a value's text is shown.
+// What the characters of one QIF line tell.
 #include <QString>
 #include <QStringView>
 
@@ -13,14 +13,9 @@ struct TQIFLineMarks {
     // character now and then (an escape in a payee); a line of junk nearly
     // always does.
     bool Junk = false;
-    // The line holds a character that BlankControls turns into a blank.
+    // The line holds a character that shows as a blank in a value
+    // (rtl::IsUnprintableChar).
     bool Blanks = false;
 };
 
 TQIFLineMarks MarksOfLine(QStringView line);
-
-// The text with every control character (C0 including tab, DEL, C1) and the
-// line and paragraph separators U+2028 and U+2029 turned into a blank, so a
-// value shows on one line and never as a box. Text without any comes back
-// as it was (shared, not copied).
-QString BlankControls(const QString &text);

@@ -5,6 +5,7 @@
 #include "model/category.h"
 #include "model/securities.h"
 #include "qif/qif_line_text.h"
+#include "rtl/shown_text.h"
 #include "rtl/text.h"
 #include "rules/amount.h"
 
@@ -46,9 +47,9 @@ void TQIFReading::SecurityLine(const TagValue &tv)
 {
     switch (Code(tv)) {
     // Shown as the transactions' own security names are, so they still match.
-    case u'N': FSecurityName = BlankControls(tv.Value); break;
-    case u'S': FSecuritySymbol = BlankControls(tv.Value); break;
-    case u'T': FSecurityType = BlankControls(tv.Value); break;
+    case u'N': FSecurityName = rtl::BlankUnprintable(tv.Value); break;
+    case u'S': FSecuritySymbol = rtl::BlankUnprintable(tv.Value); break;
+    case u'T': FSecurityType = rtl::BlankUnprintable(tv.Value); break;
     case u'^':
         if (!FSecurityName.isEmpty() && !FSecuritySymbol.isEmpty())
             RegisterSecurityLookup(FSecurityName, FSecuritySymbol, FSecurityType);
@@ -64,7 +65,7 @@ void TQIFReading::AccountListLine(const TagValue &tv)
 {
     if (!FAccount) return; // the "!Account" header that opened the section made one
     switch (Code(tv)) {
-    case u'N': FAccount->SetAccountName(BlankControls(tv.Value)); break;
+    case u'N': FAccount->SetAccountName(rtl::BlankUnprintable(tv.Value)); break;
     case u'T': {
         FAccount->SetAccountRawType(tv.Value);
         uint8_t code;

@@ -4,6 +4,7 @@
 
 #include "model/account.h"
 #include "model/transaction.h"
+#include "rtl/shown_text.h"
 #include "rules/amount.h"
 #include "rules/payee_memo.h"
 
@@ -60,8 +61,8 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         // Text fields show controls as blanks; dates and amounts read the
         // line as written (an en dash read as U+0096 is a minus there).
         TagValue shown = tv;
-        shown.Value = BlankControls(tv.Value);
-        shown.FullValue = BlankControls(tv.FullValue);
+        shown.Value = rtl::BlankUnprintable(tv.Value);
+        shown.FullValue = rtl::BlankUnprintable(tv.FullValue);
         (this->*handler)(shown);
     }
     if (FLineMarks.Junk) return;

@@ -1,5 +1,6 @@
 #include "qif/qif_line_text.h"
 #include "qif/tag_value.h"
+#include "rtl/shown_text.h"
 
 #include <QtTest>
 
@@ -87,7 +88,7 @@ private slots:
         const TQIFLineMarks marks = MarksOfLine(line);
         QCOMPARE(marks.Junk, junk);
         QCOMPARE(marks.Blanks, blanks);
-        QCOMPARE(BlankControls(line), shown);
+        QCOMPARE(rtl::BlankUnprintable(line), shown);
     }
 };
 
