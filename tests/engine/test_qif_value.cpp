@@ -90,6 +90,24 @@ private slots:
         QCOMPARE(marks.Blanks, blanks);
         QCOMPARE(rtl::BlankUnprintable(line), shown);
     }
+
+    // Lines are looked at eight characters at a time: each marked character
+    // is found at every place in lines of every length around that size.
+    void lineMarksAtEveryPlace()
+    {
+        const char16_t marked[] = {0x01, 0x09, 0x1B, 0x7F, 0x85, 0x96, 0x9F, 0x2028, 0x2029, 0xFFFD, 0x7E, 0x20, 0xE9};
+        for (qsizetype length = 1; length <= 24; ++length)
+            for (qsizetype at = 0; at < length; ++at)
+                for (const char16_t c : marked) {
+                    QString line(length, u'x');
+                    line[at] = QChar(c);
+                    const bool junk = (c < 0x20 && c != 0x09) || (c >= 0x7F && c <= 0x9F && c != 0x96) || c == 0xFFFD;
+                    const bool blanks = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+                    const TQIFLineMarks marks = MarksOfLine(line);
+                    QVERIFY2(marks.Junk == junk && marks.Blanks == blanks,
+                             qPrintable(QStringLiteral("U+%1 at %2 of %3").arg(int(c), 4, 16).arg(at).arg(length)));
+                }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQifValue)
