@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(used, encoding);
     }
 
-    // The issue's own example with a long junk tail: the records before it
+    // A statement with a long junk tail: the records before it
     // keep their accents, whatever the tail.
     void junkTailKeepsUtf8_data()
     {
