@@ -18,6 +18,10 @@ constexpr bool IsUnprintableChar(char32_t c) { return IsControlChar(c) || c == 0
 // at a time where the processor allows, as most values hold none.
 bool HasUnprintableChar(QStringView s);
 
+// Whether s holds printable ASCII only (U+0020..U+007E), as nearly every
+// line of a statement does; checked the same way.
+bool IsPrintableAscii(QStringView s);
+
 // s with every such character a blank; the length is unchanged, and s is
 // shared, not copied, when it holds none.
 QString BlankUnprintable(const QString &s);
