@@ -79,13 +79,6 @@ constexpr std::array<std::string_view, 5> kHeaders{"OFXHEADER:", "!TYPE:", "!ACC
 // is far shorter than this.
 constexpr qsizetype kDeclarationLength = 256;
 
-bool StartsWithAny(const AsciiView &text, qsizetype pos, const auto &words)
-{
-    for (const std::string_view word : words)
-        if (StartsWith(text, pos, word)) return true;
-    return false;
-}
-
 // The length of the word at pos, or 0 when none is there.
 qsizetype MarkerLength(const AsciiView &text, qsizetype pos, const auto &words)
 {
@@ -97,10 +90,10 @@ qsizetype MarkerLength(const AsciiView &text, qsizetype pos, const auto &words)
 bool BeginsAsStatement(const AsciiView &text)
 {
     const qsizetype pos = SkipBlanks(text, text.Start());
-    if (StartsWithAny(text, pos, kHeaders) || StartsWithAny(text, pos, kOfxElements)) return true;
+    if (MarkerLength(text, pos, kHeaders) > 0 || MarkerLength(text, pos, kOfxElements) > 0) return true;
     if (!StartsWith(text, pos, "<?XML")) return false;
     for (qsizetype i = pos + 5; i < pos + kDeclarationLength && text.At(i) >= 0; ++i)
-        if (text.At(i) == '?' && text.At(i + 1) == '>') return StartsWithAny(text, SkipBlanks(text, i + 2), kOfxElements);
+        if (text.At(i) == '?' && text.At(i + 1) == '>') return MarkerLength(text, SkipBlanks(text, i + 2), kOfxElements) > 0;
     return false;
 }
 
