@@ -1,6 +1,6 @@
 #include "version.h"
 
-#include "rtl/encoding.h"
+#include "rtl/statement_text.h"
 #include "rtl/lines.h"
 #include "rtl/text.h"
 
@@ -25,7 +25,7 @@ QString VersionFromFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) return base;
     const QByteArray bytes = file.read(kMaxRead);
     if (bytes.isEmpty()) return base;
-    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(bytes));
+    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementText(bytes).Text);
     if (lines.isEmpty()) return base;
     const QString tag = rtl::Trim(lines.first().left(50));
     return tag.isEmpty() ? base : base + u'-' + tag;

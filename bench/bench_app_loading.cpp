@@ -25,6 +25,7 @@
 #include "platform/storage.h"
 #include "reader/parser_helper.h"
 #include "rtl/locale.h"
+#include "rtl/statement_text.h"
 #include "source/source_memo.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
@@ -172,8 +173,7 @@ void DecodeWithTail(benchmark::State &state, Kind kind, QByteArrayView tail)
     bytes += tail;
     qsizetype count = 0;
     for (auto _ : state) {
-        TStatementLines lines;
-        DecodeUnicodeLines(bytes, lines);
+        TStatementLines lines = TStatementLines::Split(rtl::DecodeStatementText(bytes).Text);
         count = lines.size();
         state.PauseTiming();
         lines = TStatementLines();

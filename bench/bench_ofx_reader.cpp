@@ -15,7 +15,7 @@
 #include "ofx_generator.h"
 #include "peak_memory.h"
 #include "reader/parser_helper.h"
-#include "rtl/encoding.h"
+#include "rtl/statement_text.h"
 #include "rtl/lines.h"
 
 #include <QFile>
@@ -71,7 +71,7 @@ void ReadOfx(benchmark::State &state, Lines held)
     {
         const QByteArray file = GenerateOfx(n, form);
         bytes = file.size();
-        text = rtl::DecodeStatementBytes(file);
+        text = rtl::DecodeStatementText(file).Text;
         lines = held == Lines::Views ? rtl::SplitLineViews(text) : rtl::SplitLines(text);
     }
     std::vector<TParsedTransaction *> items;
@@ -108,7 +108,7 @@ void BM_ScanOfx(benchmark::State &state)
 {
     const auto form = OfxForm(state.range(0));
     const QByteArray file = GenerateOfx(int(state.range(1)), form);
-    const QString text = rtl::DecodeStatementBytes(file);
+    const QString text = rtl::DecodeStatementText(file).Text;
     const QStringList lines = rtl::SplitLineViews(text);
     state.SetLabel(FormName(form));
     for (auto _ : state) {
@@ -128,7 +128,7 @@ void BM_DecodeAndSplit(benchmark::State &state)
     const QByteArray file = GenerateOfx(int(state.range(1)), form);
     state.SetLabel(FormName(form));
     for (auto _ : state) {
-        const QString text = rtl::DecodeStatementBytes(file);
+        const QString text = rtl::DecodeStatementText(file).Text;
         QStringList lines = rtl::SplitLineViews(text);
         benchmark::DoNotOptimize(lines);
     }
@@ -162,7 +162,7 @@ int ReadFiles(int argc, char **argv)
     for (int i = 2; i < argc; ++i) {
         QFile f(QString::fromLocal8Bit(argv[i]));
         if (!f.open(QIODevice::ReadOnly)) return 1;
-        const QString text = rtl::DecodeStatementBytes(f.readAll());
+        const QString text = rtl::DecodeStatementText(f.readAll()).Text;
         const QStringList lines = rtl::SplitLineViews(text);
         std::vector<TParsedTransaction *> items;
         const int n = ReadLines(lines, items);

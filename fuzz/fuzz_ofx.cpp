@@ -5,8 +5,8 @@
 #include "model/transaction.h"
 #include "modules.h"
 #include "reader/parser_helper.h"
-#include "rtl/encoding.h"
-#include "rtl/lines.h"
+#include "rtl/statement_lines.h"
+#include "rtl/statement_text.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     (void)started;
 
-    const QStringList lines =
-        rtl::SplitLines(rtl::DecodeStatementBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
+    const TStatementLines lines =
+        TStatementLines::Split(rtl::DecodeStatementText(QByteArrayView(data, qsizetype(size))).Text);
     std::vector<std::unique_ptr<TParsedTransaction>> delivered;
     TParserHelper::GetImportTransactions(
-        lines, QStringLiteral("input.ofx"), QStringLiteral("m/d/y"), [](int, int) { return true; },
+        lines.Lines(), QStringLiteral("input.ofx"), QStringLiteral("m/d/y"), [](int, int) { return true; },
         [&delivered](TParsedTransaction *t) { delivered.emplace_back(t); }, {}, {}, {}, QString());
     delivered.clear();
     // A fresh model per input: accounts and securities go with it.

@@ -8,8 +8,8 @@
 #include "model/transaction.h"
 #include "modules.h"
 #include "reader/parser_helper.h"
-#include "rtl/encoding.h"
-#include "rtl/lines.h"
+#include "rtl/statement_lines.h"
+#include "rtl/statement_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)started;
 
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList lines = rtl::SplitLines(rtl::DecodeStatementBytes(bytes));
+    const TStatementLines lines = TStatementLines::Split(rtl::DecodeStatementText(bytes).Text);
 
     std::vector<std::unique_ptr<TParsedTransaction>> delivered;
     std::vector<std::unique_ptr<TParsedCategory>> categories;
     auto keep = [&](TParsedTransaction *t) { delivered.emplace_back(t); };
     TParserHelper::GetImportTransactions(
-        lines, QStringLiteral("fuzz.qif"), QStringLiteral("m/d/y"), [](int, int) { return true; }, keep,
+        lines.Lines(), QStringLiteral("fuzz.qif"), QStringLiteral("m/d/y"), [](int, int) { return true; }, keep,
         [&](TParsedCategory *c) { categories.emplace_back(c); }, keep, [] {}, QStringLiteral("USD"));
 
     // Touch what was handed out, as a receiver would, before releasing it.

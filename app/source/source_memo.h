@@ -19,7 +19,7 @@
 //
 // Not supported: editing; shaping across clusters (see TTextAdvances). Without
 // wrapping, the horizontal scroll bar counts characters, not pixels.
-#include "loading/statement_lines.h"
+#include "rtl/statement_lines.h"
 #include "source/source_rows.h"
 #include "source/text_advances.h"
 

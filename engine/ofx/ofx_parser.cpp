@@ -4,8 +4,8 @@
 #include "ofx/end_pass.h"
 #include "ofx/handler.h"
 #include "ofx/scanner.h"
-#include "rtl/encoding.h"
-#include "rtl/lines.h"
+#include "rtl/statement_lines.h"
+#include "rtl/statement_text.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -53,7 +53,6 @@ int TOFXParser::ParseFile(const QString &filename, const TLoadCallback &LoadCall
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open " + filename.toStdString() + ": " + f.errorString().toStdString());
     // The lines are views into the text, which outlives them here.
-    const QString text = rtl::DecodeStatementBytes(f.readAll());
-    const QStringList lines = rtl::SplitLineViews(text);
-    return ParseStrings(lines, filename, LoadCallback, ViewCallback);
+    const TStatementLines lines = TStatementLines::Split(rtl::DecodeStatementText(f.readAll()).Text);
+    return ParseStrings(lines.Lines(), filename, LoadCallback, ViewCallback);
 }

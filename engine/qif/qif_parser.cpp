@@ -1,8 +1,8 @@
 #include "qif/qif_parser.h"
 
 #include "qif/qif_reading.h"
-#include "rtl/encoding.h"
-#include "rtl/lines.h"
+#include "rtl/statement_lines.h"
+#include "rtl/statement_text.h"
 
 #include <QFile>
 
@@ -14,18 +14,13 @@ TRemapSource QIFCategoryAs = rsUnchanged;
 namespace {
 QString WithoutFolders(const QString &filename) { return filename.mid(filename.lastIndexOf(u'/') + 1); }
 
-// The file's lines as UTF-8 (a byte-order mark decides when there is one);
-// when that gives no line, as the 8-bit code page. False when it cannot be read.
-bool LoadLines(const QString &filename, QStringList &lines)
+// The file's lines (views into its text, which they keep alive). False when
+// it cannot be read.
+bool LoadLines(const QString &filename, TStatementLines &lines)
 {
     QFile file(filename);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    QString text;
-    rtl::TTextEncoding encoding;
-    if (rtl::TryDecodeWithBom(bytes, text, encoding) || rtl::TryDecodeUtf8Strict(bytes, text))
-        lines = rtl::SplitLines(text);
-    if (lines.isEmpty()) lines = rtl::SplitLines(rtl::DecodeWindows1252(bytes));
+    lines = TStatementLines::Split(rtl::DecodeStatementText(file.readAll()).Text);
     return true;
 }
 } // namespace
@@ -49,9 +44,9 @@ int TQIFParser::ParseFile(const QString &filename, const TLoadCallback &LoadCall
                           const QString &aCurrency)
 {
     try {
-        QStringList lines;
+        TStatementLines lines;
         if (!LoadLines(filename, lines)) return 0;
-        return ParseStrings(lines, filename, LoadCallback, ViewCallback, ViewCategoryCallback,
+        return ParseStrings(lines.Lines(), filename, LoadCallback, ViewCallback, ViewCategoryCallback,
                             ViewMemorizedCallback, ResetCallback, aDateFormat, aCurrency);
     } catch (...) {
         return 0;

@@ -60,28 +60,4 @@ QString DecodeWindows1252(const QByteArray &bytes)
     return r;
 }
 
-QString DecodeStatementBytes(const QByteArray &bytes, TTextEncoding *encoding)
-{
-    QString text;
-    TTextEncoding e = TTextEncoding::Utf8;
-    if (!TryDecodeWithBom(bytes, text, e)) {
-        const TTextKind kind = SniffTextKind(bytes);
-        if (kind == TTextKind::Utf16LE || kind == TTextKind::Utf16BE) {
-            text = DecodeUtf16Text(bytes, kind);
-            e = kind == TTextKind::Utf16LE ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
-        } else if (TryDecodeUtf8Strict(bytes, text)) {
-            e = TTextEncoding::Utf8;
-        } else if (IsUtf8WithStrayBytes(bytes)) {
-            text = DecodeUtf8WithStrayBytes(bytes);
-            e = TTextEncoding::Utf8WithStrayBytes;
-        } else {
-            text = DecodeWindows1252(bytes);
-            e = TTextEncoding::Windows1252;
-        }
-    }
-    DropNulCharacters(text, bytes);
-    if (encoding) *encoding = e;
-    return text;
-}
-
 } // namespace rtl

@@ -59,6 +59,8 @@ bool IsCutByEnd(const unsigned char *p, const unsigned char *end)
 }
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAsciiLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 // A byte that Windows-1252 reads as a letter: À to ÿ but × and ÷, and Š, Œ,
@@ -69,11 +71,75 @@ bool IsWindows1252Letter(unsigned char c)
     return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
 }
 
+bool IsWindows1252Undefined(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+// Bytes of 0x80 to 0xBF that Windows-1252 reads as marks written right after
+// a word: quotes, dashes, an ellipsis, a no-break space, °, ®, ©, ™, £, €,
+// «, » and the like.
+bool IsWindows1252WordMark(unsigned char c)
+{
+    switch (c) {
+    case 0x80: case 0x82: case 0x84: case 0x85: case 0x91: case 0x92: case 0x93: case 0x94: case 0x95:
+    case 0x96: case 0x97: case 0x99: case 0xA0: case 0xA2: case 0xA3: case 0xA7: case 0xA9: case 0xAB:
+    case 0xAE: case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB7: case 0xB9: case 0xBB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether statements write the character a two-byte sequence reads as in
+// UTF-8, between the bytes before and after it (0 at a line's start or the
+// end). Latin-1 and Latin Extended-A are everyday letters and marks; other
+// scripts (Greek, Cyrillic, Hebrew, Arabic) are when they stand among their
+// own letters or apart from ASCII letters, not as one letter wedged in an
+// ASCII word; the letters of Latin Extended-B that living languages write
+// (Romanian, Vietnamese, Azerbaijani, Pinyin) are when no ASCII capital
+// stands beside them; a combining accent is after a letter. C1 controls, the
+// rest of Extended-B, IPA and spacing modifiers ("ɒ", "ɖ", "Ʌ") are not.
+bool IsUsualUtf8(char32_t code, unsigned char before, unsigned char after)
+{
+    if (code >= 0xA0 && code <= 0x17F) return true;
+    if ((code >= 0x370 && code <= 0x52F) || (code >= 0x5D0 && code <= 0x5EA) || (code >= 0x600 && code <= 0x6FF))
+        return before >= 0x80 || after >= 0x80 || (!IsAsciiLetter(before) && !IsAsciiLetter(after));
+    if (code >= 0x300 && code <= 0x36F) return IsAsciiLetter(before);
+    const bool living = code == 0x18F || code == 0x1A0 || code == 0x1A1 || code == 0x1AF || code == 0x1B0
+                        || (code >= 0x1CD && code <= 0x1DC) || (code >= 0x218 && code <= 0x21B) || code == 0x259;
+    return living && !IsAsciiUpper(before) && !IsAsciiUpper(after);
+}
+
+// Whether 8-bit text writes the two characters Windows-1252 gives a lead of
+// a two-byte sequence and the byte after it: an accented capital or ß
+// closing a word, before a mark written after a word ("CAFÉ’S", "CAFÉ–BAR",
+// "STRAß" and a no-break space). A capital right after a small letter
+// ("CafÃ©", "MÃ¼ller") is what UTF-8 read as 8-bit looks like, and "Â" and
+// "Ã" hardly ever close a word.
+bool IsUsualEightBitPair(unsigned char lead, unsigned char next, unsigned char before)
+{
+    if (!IsWindows1252WordMark(next)) return false;
+    if (lead == 0xDF) return true;
+    return lead >= 0xC4 && lead != 0xD7 && !IsAsciiLower(before);
+}
+
+// Which reading of a valid sequence shows what statements write: 1 for
+// UTF-8, -1 for 8-bit, 0 when both or neither do. Longer sequences read as
+// 8-bit give a small letter and two marks ("â€™"), which no statement writes.
+int WeighSequence(const unsigned char *p, int length, unsigned char before, unsigned char after)
+{
+    if (length > 2) return 1;
+    const char32_t code = (char32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
+    const bool utf8 = IsUsualUtf8(code, before, after);
+    const bool eightBit = IsUsualEightBitPair(p[0], p[1], before);
+    return utf8 == eightBit ? 0 : utf8 ? 1 : -1;
+}
+
 struct TLine {
-    qsizetype Sequences = 0; // valid multi-byte sequences
-    qsizetype Invalid = 0;   // bytes that are not part of one
+    qsizetype Utf8 = 0;         // sequences that show what statements write in UTF-8 only
+    qsizetype LookAlikes = 0;   // sequences that do so read as 8-bit only
+    qsizetype Letters = 0;      // invalid bytes that read as 8-bit letters in a word
+    qsizetype Invalid = 0;      // bytes that are not part of a valid sequence
     qsizetype AsciiLetters = 0;
-    bool OddInvalid = false; // an invalid byte that reads as no letter in a word
+    bool Undefined = false;     // an invalid byte Windows-1252 leaves undefined
     bool Control = false;
 };
 
@@ -83,23 +149,27 @@ bool LooksLikeWords(const TLine &line) { return line.AsciiLetters >= line.Invali
 
 } // namespace
 
-bool IsUtf8WithStrayBytes(QByteArrayView bytes)
+bool ReadsAsUtf8(QByteArrayView bytes, bool valid)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = p + bytes.size();
-    qsizetype utf8Characters = 0;
-    qsizetype eightBitLetters = 0;
+    qsizetype utf8 = 0;
+    qsizetype eightBit = 0;
     bool previousControl = false;
-    // The letters of an 8-bit line are counted once the line after it is
-    // known to be free of control bytes.
+    // The 8-bit side of a line is counted once the line after it is known to
+    // be free of control bytes.
     qsizetype pending = 0;
     TLine line;
     const auto finishLine = [&] {
-        if (!line.Control) eightBitLetters += pending;
+        if (!line.Control) eightBit += pending;
         pending = 0;
-        if (line.Invalid == 0) utf8Characters += line.Sequences;
-        else if (!line.OddInvalid && !line.Control && !previousControl && LooksLikeWords(line))
-            pending = line.Invalid;
+        if (!line.Control) {
+            utf8 += line.Utf8;
+            if (!previousControl) {
+                pending = line.LookAlikes;
+                if (line.Letters > 0 && !line.Undefined && LooksLikeWords(line)) pending += line.Letters;
+            }
+        }
         previousControl = line.Control;
         line = TLine();
     };
@@ -120,7 +190,11 @@ bool IsUtf8WithStrayBytes(QByteArrayView bytes)
             continue;
         }
         if (const int n = SequenceLength(p, end)) {
-            ++line.Sequences;
+            const unsigned char before = p > lineStart ? p[-1] : 0;
+            const unsigned char after = p + n < end ? p[n] : 0;
+            const int weight = WeighSequence(p, n, before, after);
+            if (weight > 0) ++line.Utf8;
+            if (weight < 0) ++line.LookAlikes;
             p += n;
             continue;
         }
@@ -129,12 +203,14 @@ bool IsUtf8WithStrayBytes(QByteArrayView bytes)
         ++line.Invalid;
         const bool letterBefore = p > lineStart && IsAsciiLetter(p[-1]);
         const bool letterAfter = p + 1 < end && IsAsciiLetter(p[1]);
-        if (!IsWindows1252Letter(c) || (!letterBefore && !letterAfter)) line.OddInvalid = true;
+        if (IsWindows1252Undefined(c)) line.Undefined = true;
+        else if (IsWindows1252Letter(c) && (letterBefore || letterAfter)) ++line.Letters;
         ++p;
     }
     if (end != lineStart || pending > 0) finishLine();
-    eightBitLetters += pending; // the last line has no line after it
-    return utf8Characters > 0 && eightBitLetters <= 2 * utf8Characters;
+    eightBit += pending; // the last line has no line after it
+    if (valid) return utf8 > 0 || eightBit == 0;
+    return utf8 > 0 && eightBit <= 2 * utf8;
 }
 
 QString DecodeUtf8WithStrayBytes(QByteArrayView bytes)

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TStatementReading)
 
 namespace {
 // A literal's bytes, NULs included.
@@ -31,7 +30,7 @@ QByteArray FiveQif() { return Fixture(QStringLiteral("loading/five.qif")); }
 const QStringList kFivePayees{"Corner Bakery", "Employer Inc", "Landlord", "City Water", "Savings transfer"};
 
 struct Loaded {
-    TStatementReading Reading = TStatementReading::None;
+    rtl::TTextEncoding Reading = rtl::TTextEncoding::Utf8;
     int Rows = 0;
     QStringList Payees;
 };
@@ -152,7 +151,7 @@ private slots:
         QTemporaryDir dir;
         const Loaded loaded = Load(dir, name, bytes);
         QCOMPARE(loaded.Payees, payees);
-        QCOMPARE(loaded.Reading == TStatementReading::NotText, !text);
+        QCOMPARE(loaded.Reading == rtl::TTextEncoding::NotText, !text);
     }
 
     // Seeded random bytes of many sizes, bare, with a statement's markers at

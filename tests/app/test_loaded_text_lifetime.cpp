@@ -5,7 +5,7 @@
 // field is compared with a read of the same file from lines of their own.
 // The sanitizer build also reports any read of the freed text.
 #include "engine_scope.h"
-#include "loading/statement_lines.h"
+#include "rtl/statement_lines.h"
 #include "model/account.h"
 #include "model/securities.h"
 #include "model/transaction.h"

@@ -2,7 +2,7 @@
 // between words), finding a row and a line's first row, and what it shows,
 // selects and copies.
 #include "engine_scope.h"
-#include "loading/statement_lines.h"
+#include "rtl/statement_lines.h"
 #include "rtl/owned_text.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"

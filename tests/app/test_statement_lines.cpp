@@ -1,6 +1,6 @@
 // Lines held as views into one shared text: the line rules, that no line is
 // copied, and that the text lives as long as any copy that shows it.
-#include "loading/statement_lines.h"
+#include "rtl/statement_lines.h"
 #include "rtl/lines.h"
 #include "source/source_memo.h"
 

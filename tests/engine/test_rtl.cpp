@@ -2,6 +2,7 @@
 #include "rtl/encoding.h"
 #include "rtl/lines.h"
 #include "rtl/numbers.h"
+#include "rtl/statement_text.h"
 #include "rtl/text.h"
 
 #include <QtTest>
@@ -208,10 +209,11 @@ private slots:
 
     void decoding()
     {
-        QCOMPARE(rtl::DecodeStatementBytes("caf\xc3\xa9"), u"café"_qs);
-        QCOMPARE(rtl::DecodeStatementBytes("caf\xe9 \x96" "5"), u"café \u20135"_qs);
+        QCOMPARE(rtl::DecodeStatementText("caf\xc3\xa9").Text, u"café"_qs);
+        QCOMPARE(rtl::DecodeStatementText("caf\xe9 \x96" "5").Text, u"café \u20135"_qs);
         rtl::TTextEncoding e;
-        QCOMPARE(rtl::DecodeStatementBytes(QByteArray("\xff\xfe" "a\0b\0", 6), &e), u"ab"_qs);
+        e = rtl::DecodeStatementText(QByteArray("\xff\xfe" "a\0b\0", 6)).Encoding;
+        QCOMPARE(rtl::DecodeStatementText(QByteArray("\xff\xfe" "a\0b\0", 6)).Text, u"ab"_qs);
         QCOMPARE(e, rtl::TTextEncoding::Utf16LE);
     }
 };

@@ -4,6 +4,7 @@
 #include "engine_scope.h"
 #include "made_bytes.h"
 #include "rtl/encoding.h"
+#include "rtl/statement_text.h"
 #include "rtl/stray_bytes.h"
 #include "rtl/text_kind.h"
 
@@ -123,9 +124,9 @@ private slots:
         QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside three accented words")
             << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\nPCaf\xE9\n")
             << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\nPCaf\u00E9\n"_qs << W;
-        QTest::newRow("8-bit pair beside two accented words is read as UTF-8, the words as 8-bit")
-            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n") << u"PCAF\u0256BAR\nPM\u00FCller Z\u00FCrich\n"_qs
-            << S;
+        QTest::newRow("8-bit pair that looks like UTF-8 stays 8-bit beside two accented words")
+            << QByteArray("PCAF\xC9\x96" "BAR\nPM\xFCller Z\xFCrich\n") << u"PCAF\u00C9\u2013BAR\nPM\u00FCller Z\u00FCrich\n"_qs
+            << W;
         QTest::newRow("twice as many 8-bit letters as UTF-8 characters is UTF-8")
             << QByteArray("PCaf\xC3\xA9\nPM\xFCller\nPZ\xFCrich\n") << u"PCaf\u00E9\nPM\u00FCller\nPZ\u00FCrich\n"_qs
             << S;
@@ -155,9 +156,85 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QFETCH(rtl::TTextEncoding, encoding);
-        rtl::TTextEncoding used = rtl::TTextEncoding::Utf8;
-        QCOMPARE(rtl::DecodeStatementBytes(bytes, &used), text);
-        QCOMPARE(used, encoding);
+        const rtl::TStatementText read = rtl::DecodeStatementText(bytes);
+        QCOMPARE(read.Text, text);
+        QCOMPARE(read.Encoding, encoding);
+    }
+
+    // The UTF-8 and the 8-bit reading of the same bytes, told apart by what
+    // each would show: an accented capital before a quote, a dash or an
+    // ellipsis is 8-bit text, not a letter of IPA or Latin Extended-B; a
+    // stray byte on the line of a file's only UTF-8 characters leaves them
+    // UTF-8.
+    void readingsToldApartByWhatTheyShow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<rtl::TTextEncoding>("encoding");
+        const auto U = rtl::TTextEncoding::Utf8;
+        const auto S = rtl::TTextEncoding::Utf8WithStrayBytes;
+        const auto W = rtl::TTextEncoding::Windows1252;
+        const QByteArray qif("!Type:Bank\nD01/02/2024\nT-3.99\n");
+        const QString qifText = QString::fromLatin1(qif);
+
+        // Windows-1252 files whose capitals before marks make valid pairs.
+        QTest::newRow("accented capital before a closing quote, one accented word")
+            << qif + "PCAF\xC9\x92S\n^\nD01/03/2024\nT-2.50\nPCr\xE8me\n^\n"
+            << qifText + u"PCAF\u00C9\u2019S\n^\nD01/03/2024\nT-2.50\nPCr\u00E8me\n^\n"_qs << W;
+        QTest::newRow("accented capital before an en dash, one accented word")
+            << qif + "PCAF\xC9\x96" "BAR\n^\nPCr\xE8me\n^\n" << qifText + u"PCAF\u00C9\u2013BAR\n^\nPCr\u00E8me\n^\n"_qs << W;
+        QTest::newRow("accented capital before an ellipsis beside a look-alike line")
+            << qif + "PL\x92\xC9T\xC9\x85\nMCAF\xC9\x96" "BAR\n^\n"
+            << qifText + u"PL\u2019\u00C9T\u00C9\u2026\nMCAF\u00C9\u2013BAR\n^\n"_qs << W;
+        QTest::newRow("look-alike pairs outnumber the accented words")
+            << qif + "PCAF\xC9\x92S\nMCAF\xC9\x96" "BAR\nMN\xC9\xB0 5 ET\xC9\xAE\nPCr\xE8me\n"
+            << qifText + u"PCAF\u00C9\u2019S\nMCAF\u00C9\u2013BAR\nMN\u00C9\u00B0 5 ET\u00C9\u00AE\nPCr\u00E8me\n"_qs << W;
+        QTest::newRow("sharp s before a no-break space")
+            << qif + "PSTRA\xDF\xA0" "12\nPM\xFCller\n" << qifText + u"PSTRA\u00DF\u00A0" "12\nPM\u00FCller\n"_qs << W;
+        QTest::newRow("Spanish capital before an ellipsis")
+            << qif + "PPAG\xD3\x85\nPCami\xF3n\n" << qifText + u"PPAG\u00D3\u2026\nPCami\u00F3n\n"_qs << W;
+        QTest::newRow("accent beside a dash on a line of its own words")
+            << qif + "PCAF\xC9\x96" "BAR \x96 Cr\xE8me Br\xFBl\xE9" "e\n" << qifText + u"PCAF\u00C9\u2013BAR \u2013 Cr\u00E8me Br\u00FBl\u00E9e\n"_qs
+            << W;
+        QTest::newRow("Latin-1 accents only") << qif + "PCaf\xE9 M\xFCller\n" << qifText + u"PCaf\u00E9 M\u00FCller\n"_qs << W;
+
+        // UTF-8 files whose only accented words share a line with a stray byte.
+        QTest::newRow("FF after the only accented payee, no line end")
+            << qif + Utf8(u"PCaf\u00E9 M\u00FCller"_qs) + "\xFF" << qifText + u"PCaf\u00E9 M\u00FCller\u00FF"_qs << S;
+        QTest::newRow("8-bit en dash inside the only accented payee")
+            << qif + Utf8(u"PCaf\u00E9 "_qs) + "\x96 Bar\n^\n" << qifText + u"PCaf\u00E9 \u2013 Bar\n^\n"_qs << S;
+        QTest::newRow("OFX 2 in UTF-8 with FF inside a name")
+            << Utf8(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<OFX><NAME>Caf\u00E9 M\u00FCller"_qs) + "\xFF</NAME></OFX>\n"
+            << u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<OFX><NAME>Caf\u00E9 M\u00FCller\u00FF</NAME></OFX>\n"_qs << S;
+        QTest::newRow("NUL block cutting the only accented character")
+            << qif + "PCaf\xC3" + QByteArray(40, '\0') + "\xA9 M\xC3\xBCller\n^\n"
+            << qifText + u"PCaf\u00E9 M\u00FCller\n^\n"_qs << U;
+        QTest::newRow("NUL block and a stray byte in the only accented payee")
+            << qif + "PCaf\xC3" + QByteArray(40, '\0') + "\xA9 M\xC3\xBCller \x96 x\n^\n"
+            << qifText + u"PCaf\u00E9 M\u00FCller \u2013 x\n^\n"_qs << S;
+        QTest::newRow("UTF-8 capitals before marks with a stray byte")
+            << qif + Utf8(u"PCAF\u00C9\u2019S L\u2019\u00C9T\u00C9\u2026"_qs) + "\x96\n"
+            << qifText + u"PCAF\u00C9\u2019S L\u2019\u00C9T\u00C9\u2026\u2013\n"_qs << S;
+        for (const auto &[script, words] : {std::pair{"Polish", u"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 \u0141\u00F3d\u017A"_qs},
+                                            std::pair{"Greek", u"\u0391\u03B8\u03AE\u03BD\u03B1"_qs},
+                                            std::pair{"Cyrillic", u"\u0412\u043A\u0443\u0441\u0432\u0438\u043B\u043B"_qs},
+                                            std::pair{"Chinese", u"\u6771\u4EAC"_qs},
+                                            std::pair{"Romanian", u"Bucure\u0219ti"_qs},
+                                            std::pair{"Vietnamese", u"Ng\u01B0\u1EDDi Vi\u1EC7t"_qs}}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 payee with a stray byte on its line").arg(QLatin1String(script))))
+                << qif + Utf8(u'P' + words) + "\x92s\n^\n" << qifText + u'P' + words + u"\u2019s\n^\n"_qs << S;
+            QTest::newRow(qPrintable(QStringLiteral("%1 payee before FF").arg(QLatin1String(script))))
+                << qif + Utf8(u'P' + words) + "\xFF" << qifText + u'P' + words + u"\u00FF"_qs << S;
+        }
+    }
+    void readingsToldApartByWhatTheyShow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(rtl::TTextEncoding, encoding);
+        const rtl::TStatementText read = rtl::DecodeStatementText(bytes);
+        QCOMPARE(read.Text, text);
+        QCOMPARE(read.Encoding, encoding);
     }
 
     // A statement with a long junk tail: the records before it
@@ -176,7 +253,7 @@ private slots:
         QFETCH(qsizetype, size);
         QFETCH(unsigned, seed);
         const QByteArray bytes = Utf8(kUtf8Head) + RandomBytes(size, seed);
-        const QString text = rtl::DecodeStatementBytes(bytes);
+        const QString text = rtl::DecodeStatementText(bytes).Text;
         QVERIFY2(text.startsWith(kUtf8Head), qPrintable(text.left(kUtf8Head.size())));
     }
 
@@ -234,29 +311,42 @@ private slots:
                 utf8 += pasted.toLatin1();
                 expected += pasted;
             }
+            // A stray byte on the line of an accented payee.
+            if (pick(2) == 0) {
+                const qsizetype at = utf8.indexOf('\n', utf8.indexOf("\nP") + 1);
+                const char stray[] = {'\x96', '\x92', '\xFF', '\xA0'};
+                const char one = stray[pick(4)];
+                utf8.insert(at, one);
+                expected.insert(QString::fromUtf8(utf8.left(at)).size(), rtl::Windows1252Char(static_cast<unsigned char>(one)));
+            }
             switch (pick(4)) {
             case 0: utf8 += RandomBytes(1 + pick(3000), unsigned(round)); break;
             case 1: utf8 += "\xFF"; break;
             case 2: utf8 += "\xE2\x82"; break;
             default: utf8 += QByteArray(1 + pick(40), '\x1A');
             }
-            QVERIFY2(rtl::DecodeStatementBytes(utf8).startsWith(expected), qPrintable(QString::number(round)));
+            QVERIFY2(rtl::DecodeStatementText(utf8).Text.startsWith(expected), qPrintable(QString::number(round)));
 
-            // The same statement in Windows-1252, with a few lines whose
-            // accented capital before a dash or a quote looks like UTF-8.
+            // The same statement in Windows-1252, with lines whose accented
+            // capital before a dash or a quote looks like UTF-8, up to twice
+            // as many as the records.
             QByteArray eightBit = statement.toLatin1();
-            const char *lookAlikes[] = {"PCAF\xC9\x96" "BAR\n", "PSTRA\xDF\xA0" "1\n", "MRU\xC9\x92S\n"};
-            for (qsizetype k = pick(records); k > 0; --k) eightBit += lookAlikes[pick(3)];
-            QCOMPARE(rtl::DecodeStatementBytes(eightBit), rtl::DecodeWindows1252(eightBit));
+            const char *lookAlikes[] = {"PCAF\xC9\x96" "BAR\n", "PSTRA\xDF\xA0" "1\n", "MRU\xC9\x92S\n",
+                                        "PL\x92\xC9T\xC9\x85\n", "MN\xC9\xB0 5\n", "PPAG\xD3\x85\n", "MCAF\xC9\xAE\n"};
+            for (qsizetype k = pick(2 * records + 1); k > 0; --k) eightBit += lookAlikes[pick(7)];
+            QCOMPARE(rtl::DecodeStatementText(eightBit).Text, rtl::DecodeWindows1252(eightBit));
         }
     }
 
     // Every file of the corpus and the fixtures reads as the strict rule read
-    // it, but for the fixtures made to show UTF-8 with stray bytes.
+    // it, but for the fixtures made to show UTF-8 with stray bytes and the
+    // files made to hold no text.
     void corpusAndFixturesReadAsBefore()
     {
         const QStringList strayFixtures{QStringLiteral("utf8-stray-byte-at-end.qif"),
                                         QStringLiteral("utf8-junk-tail.qif")};
+        const QStringList notText{QStringLiteral("picture-renamed.ofx"), QStringLiteral("picture-renamed.qif"),
+                                  QStringLiteral("archive-renamed.qfx")};
         int files = 0, strayFiles = 0;
         for (const QString &root : {CorpusPath(QString()), FixturePath(QString())}) {
             QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
@@ -266,12 +356,16 @@ private slots:
                 QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
                 const QByteArray bytes = f.readAll();
                 ++files;
+                if (notText.contains(it.fileName())) {
+                    QCOMPARE(rtl::DecodeStatementText(bytes).Encoding, rtl::TTextEncoding::NotText);
+                    continue;
+                }
                 if (strayFixtures.contains(it.fileName())) {
-                    QCOMPARE(rtl::DecodeStatementBytes(bytes), BytewiseReading(bytes).remove(QChar(0)));
+                    QCOMPARE(rtl::DecodeStatementText(bytes).Text, BytewiseReading(QByteArray(bytes).replace('\0', "")));
                     ++strayFiles;
                     continue;
                 }
-                QVERIFY2(rtl::DecodeStatementBytes(bytes) == StrictReading(bytes), qPrintable(path));
+                QVERIFY2(rtl::DecodeStatementText(bytes).Text == StrictReading(bytes), qPrintable(path));
             }
         }
         QVERIFY(files > 150);

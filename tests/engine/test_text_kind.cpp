@@ -4,6 +4,7 @@
 #include "engine_scope.h"
 #include "made_bytes.h"
 #include "rtl/encoding.h"
+#include "rtl/statement_text.h"
 #include "rtl/text_kind.h"
 
 #include <QtTest>
@@ -265,9 +266,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        rtl::TTextEncoding encoding = rtl::TTextEncoding::Windows1252;
-        QCOMPARE(rtl::DecodeStatementBytes(bytes, &encoding), text);
-        QCOMPARE(encoding, rtl::SniffTextKind(bytes) == rtl::TTextKind::Utf16LE ? rtl::TTextEncoding::Utf16LE
+        const rtl::TStatementText read = rtl::DecodeStatementText(bytes);
+        QCOMPARE(read.Text, text);
+        QCOMPARE(read.Encoding, rtl::SniffTextKind(bytes) == rtl::TTextKind::Utf16LE ? rtl::TTextEncoding::Utf16LE
                                                                               : rtl::TTextEncoding::Utf16BE);
     }
 
@@ -283,7 +284,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(rtl::DecodeStatementBytes(bytes), text);
+        QCOMPARE(rtl::DecodeStatementText(bytes).Text, text);
     }
 
     // A file with a UTF-16 mark cut short by one byte is still read as
@@ -302,7 +303,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(rtl::DecodeStatementBytes(bytes), text);
+        QCOMPARE(rtl::DecodeStatementText(bytes).Text, text);
     }
 };
 

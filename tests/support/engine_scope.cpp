@@ -1,7 +1,7 @@
 #include "engine_scope.h"
 
 #include "modules.h"
-#include "rtl/encoding.h"
+#include "rtl/statement_text.h"
 #include "rtl/lines.h"
 
 #include <QFile>
@@ -41,5 +41,5 @@ QStringList ReadStatementLines(const QString &path, bool *ok)
     const bool opened = f.open(QIODevice::ReadOnly);
     if (ok) *ok = opened;
     if (!opened) return {};
-    return rtl::SplitLines(rtl::DecodeStatementBytes(f.readAll()));
+    return rtl::SplitLines(rtl::DecodeStatementText(f.readAll()).Text);
 }

@@ -1,4 +1,4 @@
-#include "loading/statement_lines.h"
+#include "rtl/statement_lines.h"
 
 #include "rtl/lines.h"
 
