@@ -155,6 +155,42 @@ private slots:
         QCOMPARE(w.Window->meSource->Lines().at(2), QStringLiteral(u"PCaf\u00E9 M\u00FCller"));
     }
 
+    // Files whose bytes read both as UTF-8 and as 8-bit text: the grid and
+    // the Source tab show the reading whose text is what statements write.
+    void eachCharacterAsTheFileWritesIt_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("payees");
+        QTest::addColumn<QStringList>("memos");
+        QTest::addColumn<QString>("sourceLine");
+        QTest::newRow("Windows-1252 capitals before a quote, a dash and an ellipsis")
+            << "windows-1252-capitals-before-marks.qif"
+            << QStringList{u"CAF\u00C9\u2019S"_qs, u"CAF\u00C9\u2013BAR"_qs, u"Cr\u00E8me"_qs}
+            << QStringList{QString(), u"L\u2019\u00C9T\u00C9\u2026"_qs, QString()} << u"PCAF\u00C9\u2019S"_qs;
+        QTest::newRow("UTF-8 payee with a stray byte after it")
+            << "utf8-stray-byte-beside-accents.qif" << QStringList{u"Caf\u00E9 M\u00FCller\u00FF"_qs}
+            << QStringList{QString()} << u"PCaf\u00E9 M\u00FCller\u00FF"_qs;
+        QTest::newRow("OFX 2 in UTF-8 with a stray byte in a name")
+            << "utf8-stray-byte-in-name.ofx" << QStringList{u"Caf\u00E9 M\u00FCller\u00FF"_qs} << QStringList{QString()}
+            << u"<NAME>Caf\u00E9 M\u00FCller\u00FF</NAME>"_qs;
+        QTest::newRow("NUL block cutting the only accented payee")
+            << "utf8-nul-block-in-payee.qif" << QStringList{u"Caf\u00E9 M\u00FCller"_qs, "Corner Bakery"}
+            << QStringList{QString(), QString()} << u"PCaf\u00E9 M\u00FCller"_qs;
+    }
+    void eachCharacterAsTheFileWritesIt()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, payees);
+        QFETCH(QStringList, memos);
+        QFETCH(QString, sourceLine);
+        WindowUnderTest w;
+        w.Browse({Loading(file)});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(Column(w, QStringLiteral("Payee")), payees);
+        QCOMPARE(Column(w, QStringLiteral("Memo")), memos);
+        QVERIFY2(w.Window->meSource->Lines().contains(sourceLine), qPrintable(w.Window->meSource->Lines().join(u'|')));
+    }
+
     void utf16FileWithByteOrderMark()
     {
         WindowUnderTest w;

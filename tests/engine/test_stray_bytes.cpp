@@ -196,6 +196,12 @@ private slots:
         QTest::newRow("accent beside a dash on a line of its own words")
             << qif + "PCAF\xC9\x96" "BAR \x96 Cr\xE8me Br\xFBl\xE9" "e\n" << qifText + u"PCAF\u00C9\u2013BAR \u2013 Cr\u00E8me Br\u00FBl\u00E9e\n"_qs
             << W;
+        QTest::newRow("valid UTF-8 whose only pair is a capital before a quote")
+            << qif + "PCAF\xC9\x92S\n^\n" << qifText + u"PCAF\u00C9\u2019S\n^\n"_qs << W;
+        QTest::newRow("valid UTF-8 look-alike beside real UTF-8 stays UTF-8")
+            << qif + Utf8(u"PCAF\u0256BAR L\u2019\u00C9T\u00C9\n"_qs) << qifText + u"PCAF\u0256BAR L\u2019\u00C9T\u00C9\n"_qs << U;
+        QTest::newRow("valid UTF-8 Romanian capitals stay UTF-8")
+            << qif + Utf8(u"PBUCURE\u0218TI \u021AARA\n"_qs) << qifText + u"PBUCURE\u0218TI \u021AARA\n"_qs << U;
         QTest::newRow("Latin-1 accents only") << qif + "PCaf\xE9 M\xFCller\n" << qifText + u"PCaf\u00E9 M\u00FCller\n"_qs << W;
 
         // UTF-8 files whose only accented words share a line with a stray byte.
@@ -344,7 +350,10 @@ private slots:
     void corpusAndFixturesReadAsBefore()
     {
         const QStringList strayFixtures{QStringLiteral("utf8-stray-byte-at-end.qif"),
-                                        QStringLiteral("utf8-junk-tail.qif")};
+                                        QStringLiteral("utf8-junk-tail.qif"),
+                                        QStringLiteral("utf8-stray-byte-beside-accents.qif"),
+                                        QStringLiteral("utf8-stray-byte-in-name.ofx"),
+                                        QStringLiteral("utf8-nul-block-in-payee.qif")};
         const QStringList notText{QStringLiteral("picture-renamed.ofx"), QStringLiteral("picture-renamed.qif"),
                                   QStringLiteral("archive-renamed.qfx")};
         int files = 0, strayFiles = 0;
