@@ -112,13 +112,14 @@ bool IsUsualUtf8(char32_t code, unsigned char before, unsigned char after)
 // a two-byte sequence and the byte after it: an accented capital or ß
 // closing a word, before a mark written after a word ("CAFÉ’S", "CAFÉ–BAR",
 // "STRAß" and a no-break space). A capital right after a small letter
-// ("CafÃ©", "MÃ¼ller") is what UTF-8 read as 8-bit looks like, and "Â" and
-// "Ã" hardly ever close a word.
+// ("CafÃ©", "MÃ¼ller") is what UTF-8 read as 8-bit looks like. "Â", "Ã",
+// "Ä" and "Å" are left out: they hardly ever close a word before a mark,
+// while the same pairs in UTF-8 are everyday letters ("İ", "ł", "Ś").
 bool IsUsualEightBitPair(unsigned char lead, unsigned char next, unsigned char before)
 {
     if (!IsWindows1252WordMark(next)) return false;
     if (lead == 0xDF) return true;
-    return lead >= 0xC4 && lead != 0xD7 && !IsAsciiLower(before);
+    return lead >= 0xC6 && lead != 0xD7 && !IsAsciiLower(before);
 }
 
 // Which reading of a valid sequence shows what statements write: 1 for

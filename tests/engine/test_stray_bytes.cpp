@@ -221,6 +221,10 @@ private slots:
         QTest::newRow("UTF-8 capitals before marks with a stray byte")
             << qif + Utf8(u"PCAF\u00C9\u2019S L\u2019\u00C9T\u00C9\u2026"_qs) + "\x96\n"
             << qifText + u"PCAF\u00C9\u2019S L\u2019\u00C9T\u00C9\u2026\u2013\n"_qs << S;
+        QTest::newRow("Turkish dotted capital with a stray byte on another line")
+            << qif + Utf8(u"P\u0130stanbul\n^\n"_qs) + "\xFF" << qifText + u"P\u0130stanbul\n^\n\u00FF"_qs << S;
+        QTest::newRow("Polish capitals before a stray byte")
+            << qif + Utf8(u"PZA\u0141\u00D3\u017B \u015ALE"_qs) + "\x96\n" << qifText + u"PZA\u0141\u00D3\u017B \u015ALE\u2013\n"_qs << S;
         for (const auto &[script, words] : {std::pair{"Polish", u"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 \u0141\u00F3d\u017A"_qs},
                                             std::pair{"Greek", u"\u0391\u03B8\u03AE\u03BD\u03B1"_qs},
                                             std::pair{"Cyrillic", u"\u0412\u043A\u0443\u0441\u0432\u0438\u043B\u043B"_qs},
