@@ -194,8 +194,8 @@ private slots:
         QTest::newRow("Spanish capital before an ellipsis")
             << qif + "PPAG\xD3\x85\nPCami\xF3n\n" << qifText + u"PPAG\u00D3\u2026\nPCami\u00F3n\n"_qs << W;
         QTest::newRow("accent beside a dash on a line of its own words")
-            << qif + "PCAF\xC9\x96" "BAR \x96 Cr\xE8me Br\xFBl\xE9" "e\n" << qifText + u"PCAF\u00C9\u2013BAR \u2013 Cr\u00E8me Br\u00FBl\u00E9e\n"_qs
-            << W;
+            << qif + "PCAF\xC9\x96" "BAR \x96 Cr\xE8me Br\xFBl\xE9" "e\n"
+            << qifText + u"PCAF\u00C9\u2013BAR \u2013 Cr\u00E8me Br\u00FBl\u00E9e\n"_qs << W;
         QTest::newRow("valid UTF-8 whose only pair is a capital before a quote")
             << qif + "PCAF\xC9\x92S\n^\n" << qifText + u"PCAF\u00C9\u2019S\n^\n"_qs << W;
         QTest::newRow("valid UTF-8 look-alike beside real UTF-8 stays UTF-8")
@@ -224,13 +224,16 @@ private slots:
         QTest::newRow("Turkish dotted capital with a stray byte on another line")
             << qif + Utf8(u"P\u0130stanbul\n^\n"_qs) + "\xFF" << qifText + u"P\u0130stanbul\n^\n\u00FF"_qs << S;
         QTest::newRow("Polish capitals before a stray byte")
-            << qif + Utf8(u"PZA\u0141\u00D3\u017B \u015ALE"_qs) + "\x96\n" << qifText + u"PZA\u0141\u00D3\u017B \u015ALE\u2013\n"_qs << S;
-        for (const auto &[script, words] : {std::pair{"Polish", u"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 \u0141\u00F3d\u017A"_qs},
-                                            std::pair{"Greek", u"\u0391\u03B8\u03AE\u03BD\u03B1"_qs},
-                                            std::pair{"Cyrillic", u"\u0412\u043A\u0443\u0441\u0432\u0438\u043B\u043B"_qs},
-                                            std::pair{"Chinese", u"\u6771\u4EAC"_qs},
-                                            std::pair{"Romanian", u"Bucure\u0219ti"_qs},
-                                            std::pair{"Vietnamese", u"Ng\u01B0\u1EDDi Vi\u1EC7t"_qs}}) {
+            << qif + Utf8(u"PZA\u0141\u00D3\u017B \u015ALE"_qs) + "\x96\n"
+            << qifText + u"PZA\u0141\u00D3\u017B \u015ALE\u2013\n"_qs << S;
+        const std::pair<const char *, QString> scripts[] = {
+            {"Polish", u"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 \u0141\u00F3d\u017A"_qs},
+            {"Greek", u"\u0391\u03B8\u03AE\u03BD\u03B1"_qs},
+            {"Cyrillic", u"\u0412\u043A\u0443\u0441\u0432\u0438\u043B\u043B"_qs},
+            {"Chinese", u"\u6771\u4EAC"_qs},
+            {"Romanian", u"Bucure\u0219ti"_qs},
+            {"Vietnamese", u"Ng\u01B0\u1EDDi Vi\u1EC7t"_qs}};
+        for (const auto &[script, words] : scripts) {
             QTest::newRow(qPrintable(QStringLiteral("%1 payee with a stray byte on its line").arg(QLatin1String(script))))
                 << qif + Utf8(u'P' + words) + "\x92s\n^\n" << qifText + u'P' + words + u"\u2019s\n^\n"_qs << S;
             QTest::newRow(qPrintable(QStringLiteral("%1 payee before FF").arg(QLatin1String(script))))
