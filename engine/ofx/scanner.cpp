@@ -59,7 +59,8 @@ bool IsNameStart(char16_t c)
 // other "<" before that ">"; or "<!" or "<?" and a non-blank, up to the first
 // ">" or, for a comment that goes on to the next line, the line's end. Any
 // other "<" ("A < B", "X<Y" at a line end, "<5") is text.
-bool OpensTag(QStringView line, qsizetype lt, qsizetype &end)
+// Inlined: it runs once for every tag of the file.
+[[gnu::always_inline]] inline bool OpensTag(QStringView line, qsizetype lt, qsizetype &end)
 {
     const char16_t *d = line.utf16();
     const qsizetype n = line.size();

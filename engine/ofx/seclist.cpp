@@ -1,7 +1,6 @@
 #include "model/securities.h"
 #include "model/transaction.h"
 #include "ofx/handler.h"
-#include "ofx/ofx_parser.h"
 #include "ofx/stored_text.h"
 #include "rtl/text.h"
 
