@@ -4,8 +4,9 @@
 //
 // The text is not validated: it is scanned into a flat sequence of
 // (tag, value) pairs starting after the first "<OFX>" or "<OFC>" marker
-// (found case-sensitively), and a fixed set of tag names is acted on wherever
-// it occurs. Every statement (STMTRS, CCSTMTRS, INVSTMTRS) becomes an account
+// (in any letter case, as SGML names are), and a fixed set of tag names is
+// acted on wherever it occurs (see scanner.h for what is a tag: a "<" that
+// opens none is text of the value). Every statement (STMTRS, CCSTMTRS, INVSTMTRS) becomes an account
 // in the process-wide registry; every transaction opened and finished inside
 // a statement becomes a TParsedTransaction of the current account. After the
 // whole text has been read, each account's transactions get their running
@@ -28,8 +29,9 @@
 // Every text value kept (payee, memo, check number, identifiers, account and
 // security fields) holds a blank for each control character (tab, escape,
 // DEL, U+0080..U+009F) and line or paragraph separator (U+2028, U+2029) the
-// file writes there, and loses the blanks that leaves at its ends; dates and
-// numbers are read as written.
+// file writes there or a reference stands for, and loses the blanks that
+// leaves at its ends; a value written over several lines holds one blank for
+// each line break; dates and numbers are read as written.
 // Not supported: other named entities ("&nbsp;" stays as written), XML
 // attributes, and any schema or nesting check.
 #include "model/callbacks.h"

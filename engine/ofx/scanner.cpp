@@ -28,6 +28,65 @@ qsizetype FindChar(QStringView s, qsizetype from, char16_t c)
         if (d[i] == c) return i;
     return -1;
 }
+
+// The first of two characters from `from` on, or -1.
+qsizetype FindEither(QStringView s, qsizetype from, char16_t a, char16_t b)
+{
+    const char16_t *d = s.utf16();
+    const qsizetype n = s.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i na = _mm_set1_epi16(short(a)), nb = _mm_set1_epi16(short(b));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, na), _mm_cmpeq_epi16(units, nb)));
+        if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == a || d[i] == b) return i;
+    return -1;
+}
+
+bool IsNameStart(char16_t c)
+{
+    return char16_t((c | 0x20) - u'a') < 26 || c == u'_' || c == u':';
+}
+
+// Whether the "<" at lt of line (whose end is the end of its line) opens a
+// tag; if so, end is where the tag ends (just past its ">"). A tag is a name
+// (after "/" for a closing tag) and whatever follows it up to a ">", with no
+// other "<" before that ">"; or "<!" or "<?" and a non-blank, up to the first
+// ">" or, for a comment that goes on to the next line, the line's end. Any
+// other "<" ("A < B", "X<Y" at a line end, "<5") is text.
+// Inlined: it runs once for every tag of the file.
+[[gnu::always_inline]] inline bool OpensTag(QStringView line, qsizetype lt, qsizetype &end)
+{
+    const char16_t *d = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = lt + 1;
+    if (i >= n) return false;
+    if (d[i] == u'!' || d[i] == u'?') {
+        if (i + 1 >= n || d[i + 1] <= 0x20) return false;
+        const qsizetype gt = FindChar(line, i + 1, u'>');
+        end = gt < 0 ? n : gt + 1;
+        return true;
+    }
+    if (d[i] == u'/' && ++i >= n) return false;
+    if (!IsNameStart(d[i])) return false;
+    const qsizetype gt = FindEither(line, i + 1, u'>', u'<');
+    if (gt < 0 || d[gt] != u'>') return false;
+    end = gt + 1;
+    return true;
+}
+
+// The first "<" from `from` on that opens a tag (and where that tag ends), or -1.
+qsizetype FindTagStart(QStringView line, qsizetype from, qsizetype &end)
+{
+    for (qsizetype lt = FindChar(line, from, u'<'); lt >= 0; lt = FindChar(line, lt + 1, u'<'))
+        if (OpensTag(line, lt, end)) return lt;
+    return -1;
+}
 } // namespace
 
 uint32_t TagHash(QStringView tag)
@@ -62,34 +121,20 @@ bool TScanner::Step()
 bool TScanner::FindTag()
 {
     for (;;) {
+        // The unread text is (the rest of) one line: a tag never goes on to
+        // the next, and text before it is dropped.
         const QStringView u = Unread();
-        if (FLt < 0) {
-            FLt = FindChar(u, FLtFrom, u'<');
-            FLtFrom = u.size();
-        }
-        if (FGt < 0) {
-            FGt = FindChar(u, FGtFrom, u'>');
-            FGtFrom = u.size();
-        }
-        if ((FLt < 0 || FGt < 0) && TakeLine()) continue;
-
-        // With no lines left a missing bracket counts as just past the end.
-        const qsizetype p = FLt < 0 ? u.size() : FLt;
-        const qsizetype q = FGt < 0 ? u.size() : FGt;
-        if (q > p) {
-            SetTag(u.mid(p, (q < u.size() ? q + 1 : u.size()) - p));
-            Consume(q < u.size() ? q + 1 : u.size());
-            FLt = -1, FLtFrom = 0, FGt = -1, FGtFrom = 0;
+        qsizetype lt = FLt, end = FTagEnd;
+        if (lt < 0) lt = FindTagStart(u, 0, end);
+        if (lt >= 0) {
+            SetTag(u.mid(lt, end - lt));
+            Consume(end);
+            FLt = -1;
             FTagFound = true;
             return false;
         }
-        // A ">" before the first "<": drop the text up to and including it.
-        const qsizetype drop = q < u.size() ? q + 1 : u.size();
-        Consume(drop);
-        if (FLt >= 0) FLt -= drop;
-        FLtFrom = FLt >= 0 ? FLt : qMax<qsizetype>(0, FLtFrom - drop);
-        FGt = -1, FGtFrom = 0;
-        if (FOff >= Text().size() && !TakeLine()) return false;
+        Consume(u.size());
+        if (!TakeLine()) return false;
     }
 }
 
@@ -98,57 +143,54 @@ bool TScanner::FindValue()
     FValueIsCData = false;
     for (;;) {
         const QStringView u = Unread();
-        const qsizetype lt = FindChar(u, FLtFrom, u'<');
+        qsizetype end = 0;
+        qsizetype lt = FindChar(u, FLtFrom, u'<');
+        // A CDATA section counts only at the start of the value: most
+        // values start with a letter or digit and are never looked at.
         if (lt >= 0) {
-            // A CDATA section counts only at the start of the value: most
-            // values start with a letter or digit and are never looked at.
             const char16_t *d = u.utf16();
-            if ((lt == 0 || d[0] <= 0x20) && (lt + 1 == u.size() || d[lt + 1] == u'!')) [[unlikely]] {
-                const TCDataStart start = CDataStart(lt);
-                if (start == TCDataStart::Read) return true;
-                if (start == TCDataStart::NeedsMore) continue;
+            if ((lt == 0 || d[0] <= 0x20) && lt + 1 < u.size() && d[lt + 1] == u'!') [[unlikely]] {
+                if (CDataStart(lt)) return true;
             }
+            // A "<" that opens no tag is part of the value.
+            if (!OpensTag(u, lt, end)) [[unlikely]]
+                lt = FindTagStart(u, lt + 1, end);
+        }
+        if (lt >= 0) {
             FValue = TrimView(u.left(lt));
             Consume(lt);
             // The next tag starts right here.
-            FLt = 0, FLtFrom = 0;
+            FLt = 0, FTagEnd = end - lt;
             break;
         }
         FLtFrom = u.size();
         QStringView nextLine;
-        if (NextLineStartsTag(nextLine)) {
+        if (NextLineStartsTag(nextLine, end)) {
             // The usual SGML line end: the value is the rest of this line and
             // the next line is read where it stands, without joining the two.
             FValue = TrimView(u);
             Consume(u.size());
             TakeTrimmedLine(nextLine);
-            FLt = 0, FLtFrom = 0;
+            FLt = 0, FTagEnd = end;
             break;
         }
         if (TakeLine()) continue;
         FValue = TrimView(u);
         Consume(u.size());
-        FLt = -1, FLtFrom = 0;
+        FLt = -1;
         break;
     }
+    FLtFrom = 0;
     FTagFound = false;
     return true;
 }
 
-TScanner::TCDataStart TScanner::CDataStart(qsizetype lt)
+bool TScanner::CDataStart(qsizetype lt)
 {
     const QStringView u = Unread();
-    if (!TrimView(u.left(lt)).isEmpty()) return TCDataStart::No;
-    const QStringView rest = u.mid(lt);
-    if (rest.size() >= CDataOpen.size()) {
-        if (!rest.startsWith(CDataOpen)) return TCDataStart::No;
-        ReadCData(lt);
-        return TCDataStart::Read;
-    }
-    // The text ends inside what may be the marker: look again with the next line.
-    if (!CDataOpen.startsWith(rest) || !TakeLine()) return TCDataStart::No;
-    FLtFrom = lt;
-    return TCDataStart::NeedsMore;
+    if (!TrimView(u.left(lt)).isEmpty() || !u.mid(lt).startsWith(CDataOpen)) return false;
+    ReadCData(lt);
+    return true;
 }
 
 void TScanner::ReadCData(qsizetype at)
@@ -223,7 +265,7 @@ void TScanner::KeepTag()
     FTagView = QStringView(FTag.data(), qsizetype(FTag.size()));
 }
 
-bool TScanner::NextLineStartsTag(QStringView &trimmed) const
+bool TScanner::NextLineStartsTag(QStringView &trimmed, qsizetype &tagEnd) const
 {
     if (!FStarted || FNext >= FLines.size()) return false;
     const QStringView next = FLines.at(FNext);
@@ -231,11 +273,11 @@ bool TScanner::NextLineStartsTag(QStringView &trimmed) const
     qsizetype i = 0;
     while (i < next.size() && d[i] <= 0x20) ++i;
     if (i >= next.size() || d[i] != u'<') return false;
-    // "<!" (or a "<" alone) may open a CDATA section that is the value: that
-    // line is joined like any other, for FindValue to look at.
-    if (i + 1 == next.size() || d[i + 1] == u'!') return false;
+    // "<!" may open a CDATA section that is the value: that line is joined
+    // like any other, for FindValue to look at.
+    if (i + 1 < next.size() && d[i + 1] == u'!') return false;
     trimmed = TrimView(next.mid(i));
-    return true;
+    return OpensTag(trimmed, 0, tagEnd);
 }
 
 void TScanner::TakeTrimmedLine(QStringView trimmed)
@@ -251,8 +293,9 @@ bool TScanner::TakeLine()
         QStringView line = FLines.at(FNext++);
         if (FNext >= count) FLinesRemain = false;
         if (!FStarted) {
-            qsizetype m = line.indexOf(u"<OFX>");
-            if (m < 0) m = line.indexOf(u"<OFC>");
+            // SGML names are not case-sensitive: "<ofx>" is the root too.
+            qsizetype m = line.indexOf(u"<OFX>", 0, Qt::CaseInsensitive);
+            if (m < 0) m = line.indexOf(u"<OFC>", 0, Qt::CaseInsensitive);
             if (m < 0) continue;
             FStarted = true;
             line = line.mid(m + 5);
@@ -273,6 +316,9 @@ void TScanner::Append(QStringView line)
         FOff = 0;
         return;
     }
+    // A line break inside a value reads as one blank (an empty line adds
+    // none): "CHEQUE" and "N°0541025" on two lines are two words.
+    if (line.isEmpty()) return;
     // The pending tag may be a view into FOwned: give it its own copy first.
     KeepTag();
     if (FBorrowed) {
@@ -284,6 +330,7 @@ void TScanner::Append(QStringView line)
         FOwned.remove(0, FOff);
         FOff = 0;
     }
+    FOwned.append(u' ');
     FOwned.append(line);
 }
 

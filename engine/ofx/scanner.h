@@ -1,12 +1,17 @@
 #pragma once
 // Turns the lines of an OFX-family file into (tag, value) pairs.
 //
-// Lines before the one holding "<OFX>" (or else "<OFC>") are skipped; that
-// line is used from after the marker. Every line is trimmed and joined to the
-// unread text without a separator, and only when a tag or value needs more
-// text. A tag is the text from "<" to ">" inclusive, upper-cased (ASCII); its
-// value is the trimmed text up to the next "<" (or the end of the input).
-// Text before a tag, and text up to a stray ">", is dropped.
+// Lines before the one holding "<OFX>" (or else "<OFC>"), in any letter case,
+// are skipped; that line is used from after the marker. Every line is
+// trimmed. A tag is the text from a "<" to ">" on one line, upper-cased
+// (ASCII): a name (after "/" for a closing tag) and whatever follows it up to
+// the ">", with no other "<" in between; or "<!" or "<?" and a non-blank up
+// to the first ">", or to the line's end for a comment that goes on to the
+// next line. A tag never takes in the next line. Any other "<" ("A < B",
+// "X<Y" at a line end) is text. A tag's value is the trimmed text up to the
+// next tag (or the end of the input); when it goes on to further lines, each
+// line break reads as one blank (empty lines add none). Text before a tag,
+// and text on a line without one, is dropped.
 //
 // A value that starts with "<![CDATA[" (after blanks) is instead the trimmed
 // text up to "]]>", "<" included, flagged so that no entity is decoded in it;
@@ -52,18 +57,17 @@ private:
     bool FindTag();
     bool FindValue();
     // For a value whose "<" at position lt of the unread text is followed by
-    // "!" or by nothing yet: Read when a CDATA section starts there and was
-    // read as the value; NeedsMore when another line was taken to tell; No
-    // otherwise. Kept out of line: the usual value never comes here.
-    enum class TCDataStart { No, Read, NeedsMore };
-    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE TCDataStart CDataStart(qsizetype lt);
+    // "!": whether a CDATA section starts there, which was then read as the
+    // value. Kept out of line: the usual value never comes here.
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool CDataStart(qsizetype lt);
     // Reads the CDATA section whose marker stands at position at, and ends
     // the step's value.
     void ReadCData(qsizetype at);
     bool TakeLine();
-    // Whether the next line starts with "<" after its blanks, and not with
-    // "<!"; if so, that line trimmed, which TakeTrimmedLine then takes.
-    bool NextLineStartsTag(QStringView &trimmed) const;
+    // Whether the next line starts with a tag after its blanks, and not with
+    // "<!"; if so, that line trimmed, which TakeTrimmedLine then takes, and
+    // where in it the tag ends.
+    bool NextLineStartsTag(QStringView &trimmed, qsizetype &tagEnd) const;
     void TakeTrimmedLine(QStringView trimmed);
     void Append(QStringView line);
     QStringView Text() const { return FBorrowed ? FLine : QStringView(FOwned); }
@@ -83,11 +87,12 @@ private:
     QString FOwned;
     qsizetype FOff = 0;
 
-    // Search progress, relative to the start of the unread text (which only
-    // grows at its end while a search waits for more lines): where "<" and ">"
-    // were found (-1: not yet) and how far the text was already searched.
-    qsizetype FLt = -1, FLtFrom = 0;
-    qsizetype FGt = -1, FGtFrom = 0;
+    // The next tag when the value search already found it: it starts at FLt
+    // (0, or -1 when not known) of the unread text and ends at FTagEnd.
+    qsizetype FLt = -1, FTagEnd = 0;
+    // How far a value's search went through the unread text, which only
+    // grows at its end while the search waits for more lines.
+    qsizetype FLtFrom = 0;
 
     bool FTagFound = false;
     // The tag: the text itself when it has no lower-case letter, else its

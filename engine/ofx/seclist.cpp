@@ -1,7 +1,6 @@
 #include "model/securities.h"
 #include "model/transaction.h"
 #include "ofx/handler.h"
-#include "ofx/ofx_parser.h"
 #include "ofx/stored_text.h"
 #include "rtl/text.h"
 
@@ -66,12 +65,11 @@ void HandleSecurityTag(TReadState &s, const TTagInfo &info, QStringView value)
         break;
     }
     if (s.InSecList && info.Sec != TSecField::None) {
-        QString text = StoredText(value);
         // Our own writer escapes markup in names, so a name reads back as
         // written; tickers such as "AT&amp;T" are escaped alike.
         const bool decoded = info.Sec == TSecField::Name || info.Sec == TSecField::Ticker;
-        if (decoded && !s.ValueIsCData) text = ConvertSpecialCharacters(text);
-        s.Security[size_t(info.Sec)] = std::move(text);
+        const QString raw = value.toString();
+        s.Security[size_t(info.Sec)] = decoded && !s.ValueIsCData ? DecodedText(raw) : StoredText(raw);
     }
 }
 

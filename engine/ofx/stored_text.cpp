@@ -1,5 +1,6 @@
 #include "ofx/stored_text.h"
 
+#include "ofx/ofx_parser.h"
 #include "rtl/text.h"
 
 namespace ofx {
@@ -7,6 +8,14 @@ namespace ofx {
 QString BlankedAndTrimmed(QStringView value)
 {
     return rtl::Trim(rtl::BlankUnprintable(value.toString()));
+}
+
+QString DecodedText(const QString &value)
+{
+    const QString stored = StoredText(value);
+    if (!stored.contains(u'&')) [[likely]]
+        return stored;
+    return rtl::Trim(ConvertSpecialCharacters(stored));
 }
 
 } // namespace ofx

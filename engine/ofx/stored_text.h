@@ -31,4 +31,10 @@ inline QString StoredText(const QString &value)
     return BlankedAndTrimmed(value);
 }
 
+// A payee, memo, security name or ticker as kept: StoredText with its
+// entities and character references read (ConvertSpecialCharacters). A
+// blank that a reference gives at either end ("Tail&#9;", "&#x2028;Lead")
+// is trimmed away like the value's own blanks.
+QString DecodedText(const QString &value);
+
 } // namespace ofx

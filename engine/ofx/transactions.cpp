@@ -13,7 +13,7 @@ namespace ofx {
 namespace {
 
 QString Plain(const QString &raw) { return StoredText(raw); }
-QString PlainDecoded(const QString &raw) { return ConvertSpecialCharacters(StoredText(raw)); }
+QString PlainDecoded(const QString &raw) { return DecodedText(raw); }
 
 // The family's statements group no thousands and may write a decimal comma:
 // a single comma is the decimal mark under every locale ("-1,234" is

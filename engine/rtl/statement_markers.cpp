@@ -73,7 +73,9 @@ bool StartsWith(const AsciiView &text, qsizetype pos, std::string_view word)
     return true;
 }
 
-constexpr std::array<std::string_view, 2> kOfxElements{"<?OFX", "<OFX>"};
+// The roots the OFX-family reader starts at ("<OFC>" for the older Open
+// Financial Connectivity files), and the OFX 2 processing instruction.
+constexpr std::array<std::string_view, 3> kOfxElements{"<?OFX", "<OFX>", "<OFC>"};
 constexpr std::array<std::string_view, 5> kHeaders{"OFXHEADER:", "!TYPE:", "!ACCOUNT", "!OPTION:", "!CLEAR:"};
 // An XML declaration ("<?xml version=... encoding=... standalone=...?>")
 // is far shorter than this.

@@ -4,10 +4,11 @@
 // either byte order, in any letter case:
 //  - at its start, after a byte-order mark of its own form and blank space
 //    (spaces, tabs, line breaks): "OFXHEADER:" (the header of OFX 1),
-//    "<?OFX" or "<OFX>"; or an XML declaration "<?xml ...?>" followed, after
-//    blank space, by one of the last two (OFX 2); or a QIF header line
-//    "!Type:", "!Account", "!Option:" or "!Clear:";
-//  - further on: one of those header words, or "<?OFX" or "<OFX>", anywhere
+//    "<?OFX", "<OFX>" or "<OFC>" (the roots the OFX reader starts at); or an
+//    XML declaration "<?xml ...?>" followed, after blank space, by one of
+//    the last three (OFX 2); or a QIF header line "!Type:", "!Account",
+//    "!Option:" or "!Clear:";
+//  - further on: one of those header words, or "<?OFX", "<OFX>" or "<OFC>", anywhere
 //    (behind a preamble of a mail's or a web server's header lines or of
 //    junk, or inside an archive that stores a statement as it is), but only
 //    where a statement follows it: text without binary bytes (NUL, controls

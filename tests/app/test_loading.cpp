@@ -279,6 +279,40 @@ private slots:
         QVERIFY(w.Window->meSource->Lines().size() > 3);
     }
 
+    // OFX values as banks write them show what the file holds: a value over
+    // two lines with a blank for the break, a "<" that opens no tag as text
+    // (no field or transaction lost to it), and a file in lower case.
+    void ofxValuesShowAsWritten_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("payees");
+        QTest::addColumn<QStringList>("memos");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("cheque number and memo on the next line")
+            << "value_over_two_lines.ofx"
+            << QStringList{u"CHEQUE N\u00B00541025"_qs, "CARTE X1234 13/02", "VIREMENT DE SOCIETE EXEMPLE"}
+            << QStringList{"", "first line second line", "SALAIRE FEVRIER"} << QStringList{"-45.00", "-12.30", "1200.00"};
+        QTest::newRow("less-than in values and in a note line")
+            << "less_than_in_values.ofx" << QStringList{"A < B", "X<Y", "Fees <waived>"}
+            << QStringList{"memo one", "memo two", "qty <5 <"} << QStringList{"-10.00", "-20.00", "30.00"};
+        QTest::newRow("root and tags in lower case")
+            << "lower_case_tags.ofx" << QStringList{"Shop one", "Shop two", "Refund"}
+            << QStringList{"memo one", "memo two", "memo three"} << QStringList{"-10.00", "-20.00", "30.00"};
+    }
+    void ofxValuesShowAsWritten()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, payees);
+        QFETCH(QStringList, memos);
+        QFETCH(QStringList, amounts);
+        WindowUnderTest w;
+        w.Browse({FixturePath(QStringLiteral("ofx/") + file)});
+        QCOMPARE(w.Services.Messages, QStringList());
+        QCOMPARE(Column(w, QStringLiteral("Payee")), payees);
+        QCOMPARE(Column(w, QStringLiteral("Memo")), memos);
+        QCOMPARE(Column(w, QStringLiteral("Amount")), amounts);
+    }
+
     // UTF-16 without a mark whose payees and memos are Chinese, 42
     // characters each: all 29 records, in their own script.
     void utf16WithoutMarkInChinese()

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(t1.SettleDate(), rtl::EncodeDate(2024, 1, 5));
         QCOMPARE(t1.TradeDate(), rtl::EncodeDate(2024, 1, 5));
         QCOMPARE(t1.Payee(), QString("Smith & Co"));
-        QCOMPARE(t1.Memo(), QString("Coffeebeans")); // a value continued on the next line joins without a space
+        QCOMPARE(t1.Memo(), QString("Coffee beans")); // a value continued on the next line: one blank for the break
         QCOMPARE(t1.TransType(), QString("DEBIT"));
         QCOMPARE(t1.Reference(), QString("202401050001"));
         QCOMPARE(t1.Account(), c.Accounts[0]);
@@ -140,18 +140,54 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // reference/payee/memo/action per transaction
 
         const QString stmt = "<OFX>\n<STMTRS>\n%1\n</STMTRS>\n</OFX>";
-        QTest::newRow("start marker is case-sensitive")
-            << "<ofx>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS></ofx>" << QStringList();
+        QTest::newRow("start marker in lower case")
+            << "<ofx>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS></ofx>" << QStringList{"1///"};
+        QTest::newRow("OFX 1 in lower case throughout")
+            << "ofxheader:100\ndata:ofxsgml\n\n<ofx>\n<bankmsgsrsv1>\n<stmttrnrs>\n<stmtrs>\n<curdef>USD\n"
+               "<banktranlist>\n<stmttrn>\n<trntype>DEBIT\n<dtposted>20240105\n<trnamt>-1.00\n<fitid>1\n"
+               "<name>Shop\n<memo>Card\n</stmttrn>\n</banktranlist>\n</stmtrs>\n</stmttrnrs>\n</bankmsgsrsv1>\n</ofx>\n"
+            << QStringList{"1/Shop/Card/"};
+        QTest::newRow("start marker in mixed case") << "<Ofx><StmtRs><StmtTrn><FitId>1</StmtTrn></StmtRs></Ofx>"
+                                                   << QStringList{"1///"};
+        QTest::newRow("OFC marker in lower case") << "<ofc>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS>\n"
+                                                  << QStringList{"1///"};
         QTest::newRow("OFC marker starts reading") << "junk\n<OFC>\n<STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS>\n"
                                                    << QStringList{"1///"};
         QTest::newRow("tags are case-insensitive")
             << stmt.arg("<stmttrn><fitid>7<Name>Shop</StmtTrn>") << QStringList{"7/Shop//"};
-        QTest::newRow("value continues on the next line")
-            << stmt.arg("<STMTTRN>\n<MEMO>ab\ncd\n<FITID>1\n</STMTTRN>") << QStringList{"1//abcd/"};
-        QTest::newRow("lines are trimmed before joining")
-            << stmt.arg("<STMTTRN>\n  <NAME>  Big  \n\t Shop \n</STMTTRN>") << QStringList{"/BigShop//"};
-        QTest::newRow("tag split over two lines")
-            << stmt.arg("<STMTTRN><FITID>1<NA\nME>Shop</STMTTRN>") << QStringList{"1/Shop//"};
+        QTest::newRow("value continues on the next line after a blank")
+            << stmt.arg("<STMTTRN>\n<MEMO>ab\ncd\n<FITID>1\n</STMTTRN>") << QStringList{"1//ab cd/"};
+        QTest::newRow("lines are trimmed and joined with one blank")
+            << stmt.arg("<STMTTRN>\n  <NAME>  Big  \n\t Shop \n</STMTTRN>") << QStringList{"/Big Shop//"};
+        QTest::newRow("cheque number on the line after the payee")
+            << stmt.arg(u"<STMTTRN>\n<NAME>CHEQUE\nN\u00B00541025\n<FITID>1\n</STMTTRN>"_qs)
+            << QStringList{u"1/CHEQUE N\u00B00541025//"_qs};
+        QTest::newRow("memo over two lines")
+            << stmt.arg("<STMTTRN>\n<MEMO>first line\r\nsecond line\n<FITID>1\n</STMTTRN>")
+            << QStringList{"1//first line second line/"};
+        QTest::newRow("memo over lines in XML")
+            << stmt.arg("<STMTTRN><MEMO>first line\n\nsecond line</MEMO><FITID>1</FITID></STMTTRN>")
+            << QStringList{"1//first line second line/"};
+        QTest::newRow("payee on the line after its tag")
+            << stmt.arg("<STMTTRN>\n<NAME>\n  Shop  \n<FITID>1\n</STMTTRN>") << QStringList{"1/Shop//"};
+        QTest::newRow("tag cut by a line break is text")
+            << stmt.arg("<STMTTRN><FITID>1<NA\nME>Shop</STMTTRN>") << QStringList{"1<NA ME>Shop///"};
+        // A "<" that opens no tag is text: it takes neither the next field
+        // nor the next record.
+        QTest::newRow("less-than and a blank in a payee")
+            << stmt.arg("<STMTTRN>\n<NAME>A < B\n<MEMO>memo one\n<FITID>1\n</STMTTRN>") << QStringList{"1/A < B/memo one/"};
+        QTest::newRow("less-than before a letter at the end of a payee")
+            << stmt.arg("<STMTTRN>\n<NAME>X<Y\n<MEMO>memo one\n<FITID>1\n</STMTTRN>") << QStringList{"1/X<Y/memo one/"};
+        QTest::newRow("note line holding a less-than between records")
+            << stmt.arg("<STMTTRN>\n<FITID>1\n</STMTTRN>\n* balance < minimum *\n<STMTTRN>\n<FITID>2\n</STMTTRN>")
+            << QStringList{"1///", "2///"};
+        QTest::newRow("less-than in XML values")
+            << stmt.arg("<STMTTRN><NAME>A < B</NAME><MEMO>X<Y</MEMO><FITID>1</FITID></STMTTRN>")
+            << QStringList{"1/A < B/X<Y/"};
+        QTest::newRow("less-than before a digit")
+            << stmt.arg("<STMTTRN>\n<MEMO>qty <5 units\n<FITID>1\n</STMTTRN>") << QStringList{"1//qty <5 units/"};
+        QTest::newRow("escaped less-than in a payee")
+            << stmt.arg("<STMTTRN>\n<NAME>A &lt; B\n<FITID>1\n</STMTTRN>") << QStringList{"1/A < B//"};
         QTest::newRow("stray closing bracket is dropped")
             << stmt.arg("oops> <STMTTRN> > <FITID>1</STMTTRN>") << QStringList{"1///"};
         QTest::newRow("text before the first tag is dropped")
@@ -172,7 +208,7 @@ private slots:
             << QStringList{"2///"};
         QTest::newRow("closing statement with none open changes nothing")
             << "<OFX></STMTRS><STMTRS><STMTTRN><FITID>1</STMTTRN></STMTRS></OFX>" << QStringList{"1///"};
-        QTest::newRow("less-than inside a value ends the value")
+        QTest::newRow("markup tag inside a value ends the value")
             << stmt.arg("<STMTTRN><NAME>A<B>C<FITID>1</STMTTRN>") << QStringList{"1/A//"};
         QTest::newRow("ampersand entity in payee and memo")
             << stmt.arg("<STMTTRN><NAME>Smith &AMP; Co<MEMO>a &amp;amp; b</STMTTRN>")
@@ -189,11 +225,11 @@ private slots:
         QTest::newRow("CDATA after blanks and on the next line")
             << stmt.arg("<STMTTRN>\n<NAME>  <![CDATA[ Shop ]]>\n</NAME>\n<MEMO>\n  <![CDATA[Card\n payment]]>\n</MEMO>\n"
                         "</STMTTRN>")
-            << QStringList{"/Shop/Cardpayment/"};
+            << QStringList{"/Shop/Card payment/"};
         QTest::newRow("CDATA in SGML without closing tags")
             << stmt.arg("<STMTTRN><NAME><![CDATA[<Shop>]]>\n<FITID>1\n</STMTTRN>") << QStringList{"1/<Shop>//"};
-        QTest::newRow("CDATA marker split over two lines")
-            << stmt.arg("<STMTTRN><NAME><![CD\nATA[Shop]]></NAME></STMTTRN>") << QStringList{"/Shop//"};
+        QTest::newRow("CDATA marker cut by a line break is no section")
+            << stmt.arg("<STMTTRN><NAME><![CD\nATA[Shop]]></NAME></STMTTRN>") << QStringList{"///"};
         QTest::newRow("CDATA inside a value is not a section")
             << stmt.arg("<STMTTRN><NAME>A <![CDATA[B]]><FITID>1</STMTTRN>") << QStringList{"1/A//"};
         QTest::newRow("unterminated CDATA ends with its line")
@@ -209,6 +245,36 @@ private slots:
         const ReadCapture c = ReadCapture::Run(rtl::SplitLines(text), "t.ofx");
         QCOMPARE(Short(c), expected);
         QCOMPARE(c.Result, int(expected.size()));
+    }
+
+    // Statements as banks write them: a value over two lines, a "<" that
+    // opens no tag, the whole file in lower case.
+    void fileQuirks_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected"); // reference/payee/memo/action per transaction
+        QTest::addColumn<QString>("account");
+        QTest::newRow("cheque number and memo on the next line") << "ofx/value_over_two_lines.ofx"
+            << QStringList{u"8877001/CHEQUE N\u00B00541025//"_qs, "8877002/CARTE X1234 13/02/first line second line/",
+                           "8877003/VIREMENT DE SOCIETE EXEMPLE/SALAIRE FEVRIER/"}
+            << "0123456X020||20041|01005|CHECKING|CHECKING|1|EUR|1142.70||||value_over_two_lines.ofx|3";
+        QTest::newRow("less-than in values and in a note line") << "ofx/less_than_in_values.ofx"
+            << QStringList{"L1/A < B/memo one/", "L2/X<Y/memo two/", "L3/Fees <waived>/qty <5 </"}
+            << "4455||121000248||CHECKING|CHECKING|1|USD|100.00||||less_than_in_values.ofx|3";
+        QTest::newRow("root and tags in lower case") << "ofx/lower_case_tags.ofx"
+            << QStringList{"L1/Shop one/memo one/", "L2/Shop two/memo two/", "L3/Refund/memo three/"}
+            << "4455||121000248||CHECKING|CHECKING|1|USD|100.00||||lower_case_tags.ofx|3";
+    }
+    void fileQuirks()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, account);
+        const ReadCapture c = ReadCapture::RunFile(FixturePath(file));
+        QCOMPARE(Short(c), expected);
+        QCOMPARE(c.Result, int(expected.size()));
+        QCOMPARE(c.Accounts.size(), size_t(1));
+        QCOMPARE(DescribeAccount(*c.Accounts[0]), account);
     }
 
     void htmlMarkupInsideMemo()

@@ -194,6 +194,15 @@ private slots:
         QTest::newRow("reference to an empty Windows-1252 number") << "A&#129;B" << "A&#129;B" << "A B";
         QTest::newRow("raw C1 beside a reference to 133") << u"Wait\u0085&#133;"_qs << "Wait &#133;"
                                                           << u"Wait \u2026"_qs;
+        // Blanks that references give at a value's ends go, as raw ones do.
+        QTest::newRow("reference to a tab at the end") << "Tail&#9;" << "Tail&#9;" << "Tail";
+        QTest::newRow("reference to the line separator at the start") << "&#x2028;Lead" << "&#x2028;Lead" << "Lead";
+        QTest::newRow("references to spaces and controls at both ends")
+            << "&#32;&#x9;Both&#10;&#X20;" << "&#32;&#x9;Both&#10;&#X20;" << "Both";
+        QTest::newRow("raw blank inside beside a reference at the end") << "A B&#13;" << "A B&#13;" << "A B";
+        QTest::newRow("value of a reference to a blank only is empty") << "&#9;" << "&#9;" << "";
+        QTest::newRow("reference to a no-break space at the end stays")
+            << "Tail&#160;" << "Tail&#160;" << u"Tail\u00A0"_qs;
         QTest::newRow("characters beyond the separators stay") << u"a\u00A0b\u202Fc"_qs << u"a\u00A0b\u202Fc"_qs
                                                                << u"a\u00A0b\u202Fc"_qs;
     }
@@ -256,7 +265,8 @@ private slots:
                                         bank->AccountName(), bank->Currency(), buy->SecurityID(),
                                         buy->SecurityType(), buy->SecurityName(), buy->Ticker()})
                 QVERIFY2(!rtl::HasUnprintableChar(text), qPrintable(value + u" -> "_qs + text));
-            for (const QString &text : {bank->CheckNum(), bank->Reference(), bank->AccountID()})
+            for (const QString &text : {bank->CheckNum(), bank->Reference(), bank->AccountID(), bank->Payee(),
+                                        bank->Memo(), buy->SecurityName(), buy->Ticker()})
                 QVERIFY2(text == rtl::Trim(text), qPrintable(value + u" -> "_qs + text));
             QCOMPARE(bank->AmountOut(), 1.0);
         }

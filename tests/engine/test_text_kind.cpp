@@ -141,6 +141,16 @@ private slots:
         QTest::newRow("OFX 2 after its XML declaration")
             << WithControls("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?OFX OFXHEADER=\"200\"?><OFX>") << T;
         QTest::newRow("OFX element alone") << WithControls("<OFX><SIGNONMSGSRSV1>") << T;
+        // SGML names are not case-sensitive: an OFX 1 root or header in any case.
+        QTest::newRow("OFX 1 root in lower case") << WithControls("<ofx><signonmsgsrsv1>") << T;
+        QTest::newRow("OFX 1 root in mixed case") << WithControls("<Ofx>\r\n<SignOnMsgSRsV1>") << T;
+        QTest::newRow("OFX 1 header in lower case")
+            << WithControls("ofxheader:100\r\ndata:ofxsgml\r\n\r\n<ofx>\r\n") << T;
+        QTest::newRow("OFX 1 root in lower case, UTF-16LE")
+            << Utf16Bytes(u"<ofx><signonmsgsrsv1>"_qs + QString(200, QChar(0x1B)), true) << rtl::TTextKind::Utf16LE;
+        QTest::newRow("OFC root") << WithControls("<OFC><ACCTSTMT>") << T;
+        QTest::newRow("OFC root in lower case") << WithControls("\r\n<ofc>\r\n<acctstmt>") << T;
+        QTest::newRow("OFC root after random bytes") << RandomBytes(2000) + "<ofc>\r\n<ACCTSTMT>\r\n<ACCTFROM>" << T;
         QTest::newRow("QIF header after a UTF-8 mark and blank lines")
             << WithControls("\xEF\xBB\xBF\r\n\r\n  !Account\r\nNChecking\r\n^\r\n") << T;
         QTest::newRow("QIF header in lower case") << WithControls("!type:bank\n") << T;
@@ -233,7 +243,8 @@ private slots:
         };
         const QList<QByteArray> inside{QByteArray(), "x!Type:Bank\n", "=OFXHEADER:100\r\n", "<OFX\n",
                                        Utf16Bytes(u"x!Type:Bank\r\n"_qs, true), "\n!Account\n", "\r\n!Type:Bank\r\n",
-                                       "<OFX>", "\n<OFX>\n<SIGNONMSGSRSV1>\n", Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, false)};
+                                       "<OFX>", "\n<OFX>\n<SIGNONMSGSRSV1>\n", Utf16Bytes(u"\r\n!Type:Bank\r\n"_qs, false),
+                                       "<ofc>", "\n<ofx>\n"};
         QStringList taken;
         for (const qsizetype size : {300, 1000, 4096, 65536, 300000})
             for (unsigned seed = 1; seed <= 40; ++seed) {
