@@ -5,7 +5,6 @@
 #include "model/account.h"
 #include "model/transaction.h"
 #include "rtl/shown_text.h"
-#include "rules/amount.h"
 #include "rules/payee_memo.h"
 
 #include <utility>
@@ -25,14 +24,6 @@ bool IsNumericField(char16_t code)
 
 // The codes of the transaction's own amount.
 bool IsAmountField(char16_t code) { return code == u'T' || code == u'U' || code == u'$'; }
-
-// Strictly: the lenient reading drops whatever surrounds a number, and a
-// line of junk nearly always holds a digit somewhere.
-bool ReadsAsWritten(const QString &amount)
-{
-    double value = 0;
-    return TryConvertAmount(amount, value, /*aStrict=*/true);
-}
 } // namespace
 
 void TQIFReading::TransactionLine(const TagValue &tv)
@@ -66,28 +57,27 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         (this->*handler)(shown);
     }
     if (FLineMarks.Junk) return;
-    if (code == u'D') {
-        FRecordDated = FRecordDated || FTransaction->Date() != 0;
-    } else if (IsAmountField(code) && !FRecordHasAmount) {
-        if (FJunkSinceRecordEnd) FRecordHasAmount = ReadsAsWritten(tv.Value);
-        else if (FRecordAmountText.isNull()) FRecordAmountText = tv.Value;
-    }
+    if (code == u'D') FRecordDated = FRecordDated || FTransaction->Date() != 0;
+    else if (IsAmountField(code)) FRecordHasAmount = FRecordHasAmount || FAmountLineRead;
 }
 
-// Which records are transactions. Where no junk line came since the last
-// record ended, every record its own "^" line ends (or that is open when the
-// caller stops the reading), as in any clean file; one cut off by the end of
-// the text needs a date or an amount read from its lines. Where junk came,
-// a record needs both, each read from a clean line: lines of random bytes
-// often start with a field code, a lenient amount finds a digit in nearly
-// any text, and an escape in a payee leaves the record's date and amount
-// clean.
-bool TQIFReading::KeepsRecord(bool endedByItsLine)
+// Which records are transactions: a record needs a date or an amount read
+// from a line of its own that is free of junk, and after junk both. A
+// record of a payee, a memo or a cleared flag alone is no transaction, in
+// a clean file as at its end; lines of random bytes often start with a
+// field code, and an escape in a payee leaves the record's date and amount
+// clean. The amount counts when the reading that gives the record its
+// amount reads the line (the file's decimal mark; currency codes and notes
+// around the number dropped), so the same records are kept under every
+// locale.
+bool TQIFReading::KeepsRecord(bool endedByItsLine) const
 {
-    if (!FJunkSinceRecordEnd && endedByItsLine) return true;
-    if (!FRecordHasAmount && !FRecordAmountText.isNull()) FRecordHasAmount = ReadsAsWritten(FRecordAmountText);
     if (FJunkSinceRecordEnd) return FRecordDated && FRecordHasAmount;
-    return FRecordDated || FRecordHasAmount;
+    if (FRecordDated || FRecordHasAmount) return true;
+    // A memorized record is no row, and a memorized payee may hold neither:
+    // one that its own "^" line ends (or that is open when the caller stops
+    // the reading) is kept.
+    return FSection == TQIFSection::Memorized && endedByItsLine;
 }
 
 void TQIFReading::CloseRecord(bool lookUpSecurity)
@@ -98,7 +88,6 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     const bool keep = KeepsRecord(/*endedByItsLine=*/!lookUpSecurity || FStopped);
     FRecordDated = false;
     FRecordHasAmount = false;
-    FRecordAmountText = QString();
     if (!t) return;
     if (!t->isTouched() || !keep) {
         delete t; // also takes it out of its account

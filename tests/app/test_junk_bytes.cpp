@@ -28,6 +28,10 @@ QByteArray Fixture(const QString &name)
 
 QByteArray FiveQif() { return Fixture(QStringLiteral("loading/five.qif")); }
 
+// Random tails tried after a statement: a record of neither a date nor an
+// amount came from about one 10 KB tail in 200.
+constexpr unsigned kTailSeeds = 1000;
+
 const QStringList kFivePayees{"Corner Bakery", "Employer Inc", "Landlord", "City Water", "Savings transfer"};
 
 struct Loaded {
@@ -132,6 +136,13 @@ private slots:
             << "picture.ofx" << PictureWithText("<OFX>") << QStringList() << false;
         QTest::newRow("object file holding statement words") << "object.qif" << ObjectFile() << QStringList() << false;
         QTest::newRow("object file named as OFX") << "object.ofx" << ObjectFile() << QStringList() << false;
+        // Records of neither a date nor an amount after the statement.
+        const QByteArray shop("!Type:Bank\nD2024-03-15\nT-1.00\nPshop\n^\n");
+        QTest::newRow("cleared flag of a stray byte after the last record")
+            << "cleared.qif" << shop + "C\xFC\n^\n" << QStringList{"shop"} << true;
+        QTest::newRow("cleared star after the last record") << "star.qif" << shop + "C*\n^\n" << QStringList{"shop"} << true;
+        QTest::newRow("payee alone after the last record")
+            << "payee.qif" << shop + "PStray\n^\n" << QStringList{"shop"} << true;
         // The other side: statements stored as they are.
         QTest::newRow("QIF stored uncompressed in a ZIP archive")
             << "archive.qif" << StoredZip("statement.qif", FiveQif()) << kFivePayees << true;
@@ -153,6 +164,63 @@ private slots:
         const Loaded loaded = Load(dir, name, bytes);
         QCOMPARE(loaded.Payees, payees);
         QCOMPARE(loaded.Reading == TStatementReading::NotText, !text);
+    }
+
+    // After a line of junk a record is kept or dropped by the reading that
+    // gives its amount, so the rows are the same under a "." and a ","
+    // decimal separator.
+    void recordsAfterJunkUnderEveryLocale_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("payees");
+        const QStringList both{"first", "after junk"};
+        QTest::newRow("thousands commas in a file of decimal points")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT1,234,567\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("thousands points in a file of decimal commas")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12,50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT1.234.567\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("currency code after the amount")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT12.50 CHF\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("amount that does not read")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nTabc\n"
+                          "Pafter junk\n^\n")
+            << QStringList{"first"};
+    }
+    void recordsAfterJunkUnderEveryLocale()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, payees);
+        QTemporaryDir dir;
+        for (const QChar decimal : {u'.', u','}) {
+            FScope.reset();
+            FScope = std::make_unique<EngineTestScope>(decimal, 2024);
+            QCOMPARE(Load(dir, "after-junk.qif", bytes).Payees, payees);
+        }
+    }
+
+    // Random tails after a statement: their lines often start with a field
+    // code, and some hold no control byte; none of them makes a row, under
+    // a "." or a "," decimal separator.
+    void randomTailsGiveNoRow()
+    {
+        QTemporaryDir dir;
+        const QByteArray five = FiveQif();
+        QStringList wrong;
+        for (const QChar decimal : {u'.', u','}) {
+            FScope.reset();
+            FScope = std::make_unique<EngineTestScope>(decimal, 2024);
+            for (unsigned seed = 1; seed <= kTailSeeds; ++seed) {
+                const Loaded loaded = Load(dir, "tail.qif", five + RandomBytes(10240, seed));
+                if (loaded.Payees != kFivePayees)
+                    wrong << QStringLiteral("seed %1, decimal %2: %3 rows").arg(seed).arg(decimal).arg(loaded.Rows);
+            }
+        }
+        QCOMPARE(wrong.join(u'\n'), QString());
     }
 
     // Seeded random bytes of many sizes, bare, with a statement's markers at
