@@ -60,7 +60,7 @@ private:
 
     // qif_records.cpp: transaction records
     void TransactionLine(const TagValue &tv);
-    bool KeepsRecord(bool endedByItsLine) const;
+    bool KeepsRecord(TParsedTransaction &t, bool endedByItsLine) const;
     void CloseRecord(bool lookUpSecurity);
 
     // qif_fields.cpp: the field table and its handlers

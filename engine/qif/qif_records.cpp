@@ -24,6 +24,15 @@ bool IsNumericField(char16_t code)
 
 // The codes of the transaction's own amount.
 bool IsAmountField(char16_t code) { return code == u'T' || code == u'U' || code == u'$'; }
+
+// A total, or a split part's amount, other than 0.
+bool HoldsAnAmount(TParsedTransaction &t)
+{
+    if (t.Amount() != 0) return true;
+    for (const TParsedTransaction *part : t.Split())
+        if (part->SplitAmount() != 0) return true;
+    return false;
+}
 } // namespace
 
 void TQIFReading::TransactionLine(const TagValue &tv)
@@ -32,9 +41,10 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         OpenAccount(FSection == TQIFSection::Memorized ? QStringLiteral("Memorized(Internal)") : FFileName);
     if (tv.Tag == u"^") {
         CloseRecord(/*lookUpSecurity=*/false);
-        // A "^" made of junk (any line of control bytes trims to it) ends
-        // no stretch of junk.
-        if (!FLineMarks.Junk) FJunkSinceRecordEnd = false;
+        // Only a "^" line as writers write it ends a stretch of junk: not
+        // one made of junk (any line of control bytes trims to it), nor a
+        // line of random text that happens to start with "^".
+        if (!FLineMarks.Junk && tv.FullValue.isEmpty()) FJunkSinceRecordEnd = false;
         return;
     }
     const FieldHandler handler = FieldHandlerFor(tv.Tag);
@@ -61,19 +71,27 @@ void TQIFReading::TransactionLine(const TagValue &tv)
     else if (IsAmountField(code)) FRecordHasAmount = FRecordHasAmount || FAmountLineRead;
 }
 
-// Which records are transactions: a record needs a date or an amount read
-// from a line of its own that is free of junk, and after junk both. A
-// record of a payee, a memo or a cleared flag alone is no transaction, in
-// a clean file as at its end; lines of random bytes often start with a
-// field code, and an escape in a payee leaves the record's date and amount
-// clean. The amount counts when the reading that gives the record its
-// amount reads the line (the file's decimal mark; currency codes and notes
-// around the number dropped), so the same records are kept under every
-// locale.
-bool TQIFReading::KeepsRecord(bool endedByItsLine) const
+// Which records are transactions. A record needs a date, or an amount other
+// than 0 (its total, or a split part's), read from its lines; after junk,
+// both a date and an amount, each read from a line free of junk. A record
+// of a payee, a memo or a cleared flag alone is no transaction, nor one
+// whose only number is a 0 that a line of text happens to read as: such a
+// row would show nothing but blanks and 0.00. Lines of random bytes often
+// start with a field code, and an escape in a payee leaves the record's
+// date and amount clean. An amount counts when the reading that gives the
+// record its amount reads the line (the file's decimal mark; currency
+// codes and notes around the number dropped), so the same records are
+// kept under every locale.
+bool TQIFReading::KeepsRecord(TParsedTransaction &t, bool endedByItsLine) const
 {
-    if (FJunkSinceRecordEnd) return FRecordDated && FRecordHasAmount;
-    if (FRecordDated || FRecordHasAmount) return true;
+    // A line of junk may still set a field: a date a clean line read may
+    // since have been replaced by one that does not read.
+    const bool dated = FRecordDated && t.Date() != 0;
+    if (FJunkSinceRecordEnd) return dated && FRecordHasAmount;
+    if (dated) return true;
+    // Without junk since the last record every line of this one is clean:
+    // its amounts are what those lines read.
+    if (FRecordHasAmount && HoldsAnAmount(t)) return true;
     // A memorized record is no row, and a memorized payee may hold neither:
     // one that its own "^" line ends (or that is open when the caller stops
     // the reading) is kept.
@@ -85,7 +103,7 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     TParsedTransaction *t = std::exchange(FTransaction, nullptr);
     FSplitPart = nullptr;
     // Only the end pass looks securities up.
-    const bool keep = KeepsRecord(/*endedByItsLine=*/!lookUpSecurity || FStopped);
+    const bool keep = t && KeepsRecord(*t, /*endedByItsLine=*/!lookUpSecurity || FStopped);
     FRecordDated = false;
     FRecordHasAmount = false;
     if (!t) return;

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 Q_DECLARE_METATYPE(TStatementReading)
 
@@ -28,9 +29,8 @@ QByteArray Fixture(const QString &name)
 
 QByteArray FiveQif() { return Fixture(QStringLiteral("loading/five.qif")); }
 
-// Random tails tried after a statement: a record of neither a date nor an
-// amount came from about one 10 KB tail in 200.
-constexpr unsigned kTailSeeds = 1000;
+// Random tails tried after a statement.
+constexpr unsigned kTailSeeds = 500;
 
 const QStringList kFivePayees{"Corner Bakery", "Employer Inc", "Landlord", "City Water", "Savings transfer"};
 
@@ -38,7 +38,16 @@ struct Loaded {
     TStatementReading Reading = TStatementReading::None;
     int Rows = 0;
     QStringList Payees;
+    int EmptyRows = 0; // undated, 0.00, no split amount
 };
+
+bool ShowsEmpty(TParsedTransaction &t)
+{
+    if (t.Date() != 0 || t.AmountIn() != 0 || t.AmountOut() != 0) return false;
+    for (const TParsedTransaction *part : t.Split())
+        if (part->SplitAmount() != 0) return false;
+    return true;
+}
 
 // The file read as the program reads it, then through the reader entry.
 Loaded Load(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -52,7 +61,10 @@ Loaded Load(const QTemporaryDir &dir, const QString &name, const QByteArray &byt
     if (!ReadStatementFile(path, lines, &out.Reading)) return out;
     const ReadCapture c = ReadCapture::Run(lines.Lines(), name);
     out.Rows = int(c.Delivered.size());
-    for (const auto &t : c.Delivered) out.Payees << t->Payee();
+    for (const auto &t : c.Delivered) {
+        out.Payees << t->Payee();
+        if (ShowsEmpty(*t)) ++out.EmptyRows;
+    }
     return out;
 }
 
@@ -96,6 +108,24 @@ QByteArray ObjectFile()
     return QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) + RandomBytes(3000)
            + Literal("\0<OFX>\0<SIGNONMSGSRSV1>\0!Type:Bank\0OFXHEADER:\0D01/02/2024\0T1.00\0^\0")
            + RandomBytes(3000, 7);
+}
+
+// A tail that looks more like text than random bytes do: short lines of
+// printable characters, many digits and field codes, a control byte now
+// and then. Such lines often make a record of a payee or a memo alone.
+QByteArray TextLikeTail(qsizetype size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    QByteArray tail;
+    while (tail.size() < size) {
+        const unsigned r = generator() % 1000;
+        if (r < 100) tail.append('\n');
+        else if (r < 120) tail.append(char(1 + generator() % 31));
+        else if (r < 160) tail.append("TDPCMU^$N"[generator() % 9]);
+        else if (r < 260) tail.append(char('0' + generator() % 10));
+        else tail.append(char(0x20 + generator() % 95));
+    }
+    return tail;
 }
 
 QByteArray MiddleInserted(QByteArray bytes, const QByteArray &words)
@@ -203,10 +233,12 @@ private slots:
         }
     }
 
-    // Random tails after a statement: their lines often start with a field
-    // code, and some hold no control byte; none of them makes a row, under
-    // a "." or a "," decimal separator.
-    void randomTailsGiveNoRow()
+    // Random tails after a statement, under a "." and a "," decimal
+    // separator: random bytes make no row; a tail of short text-like lines
+    // can hold a line that reads as a date or an amount (a record of it is
+    // listed, as in any clean file), but never makes a row that shows
+    // neither (undated, 0.00).
+    void randomTailsGiveNoEmptyRow()
     {
         QTemporaryDir dir;
         const QByteArray five = FiveQif();
@@ -215,9 +247,12 @@ private slots:
             FScope.reset();
             FScope = std::make_unique<EngineTestScope>(decimal, 2024);
             for (unsigned seed = 1; seed <= kTailSeeds; ++seed) {
-                const Loaded loaded = Load(dir, "tail.qif", five + RandomBytes(10240, seed));
-                if (loaded.Payees != kFivePayees)
-                    wrong << QStringLiteral("seed %1, decimal %2: %3 rows").arg(seed).arg(decimal).arg(loaded.Rows);
+                const QString at = QStringLiteral("seed %1, decimal %2: ").arg(seed).arg(decimal);
+                const Loaded bytes = Load(dir, "tail.qif", five + RandomBytes(10240, seed));
+                if (bytes.Payees != kFivePayees) wrong << at + QStringLiteral("%1 rows").arg(bytes.Rows);
+                const Loaded text = Load(dir, "text.qif", five + TextLikeTail(10240, seed));
+                if (text.Payees.mid(0, 5) != kFivePayees || text.EmptyRows != 0)
+                    wrong << at + QStringLiteral("%1 empty rows after text").arg(text.EmptyRows);
             }
         }
         QCOMPARE(wrong.join(u'\n'), QString());

@@ -64,7 +64,8 @@ private slots:
         QTest::newRow("U does not replace T")
             << QStringList{"T100", "U200", "^"} << "row=1 in=100.00 out=0.00 bal=100.00" << 1;
         QTest::newRow("U alone gives the amount") << QStringList{"U200", "^"} << "row=1 in=200.00 out=0.00 bal=200.00" << 1;
-        QTest::newRow("zero total is no negative zero") << QStringList{"T0", "PX", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=X" << 1;
+        QTest::newRow("zero total is no negative zero")
+            << QStringList{"D01/02/2020", "T-0", "PX", "^"} << "row=1 date=2020-01-02 in=0.00 out=0.00 bal=0.00 payee=X" << 1;
         QTest::newRow("address lines joined without separator")
             << QStringList{"A12 Main St", "ASpringfield", "T-1", "^"}
             << "row=1 in=0.00 out=1.00 bal=-1.00 addr=12 Main StSpringfield" << 1;
@@ -168,8 +169,8 @@ private slots:
         QCOMPARE(TransactionTexts(FLog->transactions), delivered);
     }
 
-    // A record is a transaction when a clean line of it gives a date or an
-    // amount; after junk it needs both. The amount is read as the record's
+    // A record is a transaction when its lines give it a date or an amount
+    // other than 0; after junk it needs both, from clean lines. The amount is read as the record's
     // amount is (the file's decimal mark, noise around the number dropped),
     // so every row holds under a "." and a "," decimal separator alike.
     void recordNeedsADateOrAnAmount_data()
@@ -192,6 +193,8 @@ private slots:
         QTest::newRow("investment fields without a total")
             << QStringList{"!Type:Invst", "NBuy", "YAcme", "I12.5", "Q10", "^"} << "";
         QTest::newRow("date and amount that do not read") << QStringList{"Dsoon", "Tabc", "PShop", "^"} << "";
+        QTest::newRow("undated zero total") << QStringList{"T0.00", "PX", "^"} << "";
+        QTest::newRow("text that reads as a zero amount") << QStringList{"U0d/oU", "^"} << "";
         QTest::newRow("payee alone between two records")
             << QStringList{"T1", "^", "PStray", "^", "T2", "^"}
             << "row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=2.00 out=0.00 bal=3.00";
@@ -199,6 +202,7 @@ private slots:
         // The other side: one of them is enough.
         QTest::newRow("undated record with an amount")
             << QStringList{"Dsoon", "T-5", "PShop", "^"} << "row=1 in=0.00 out=5.00 bal=-5.00 payee=Shop";
+        QTest::newRow("dated zero total") << QStringList{"D01/02/2024", "T0.00", "^"} << "row=1 date=2024-01-02 in=0.00 out=0.00 bal=0.00";
         QTest::newRow("dated record without an amount")
             << QStringList{"D01/02/2024", "PShop", "^"} << "row=1 date=2024-01-02 in=0.00 out=0.00 bal=0.00 payee=Shop";
         QTest::newRow("dated investment record without a total")
@@ -207,7 +211,6 @@ private slots:
         QTest::newRow("split record whose amount is its parts'")
             << QStringList{"PShop", "SFood", "$-10", "SFuel", "$-20", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop splits=2";
         QTest::newRow("other total alone") << QStringList{"U-7", "^"} << "row=1 in=0.00 out=7.00 bal=-7.00";
-        QTest::newRow("zero total") << QStringList{"T0.00", "PX", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=X";
         QTest::newRow("amount with a currency code") << QStringList{"T12.50 CHF", "^"} << "row=1 in=12.50 out=0.00 bal=12.50";
         QTest::newRow("decimal comma") << QStringList{"T-12,50", "PShop", "^"} << "row=1 in=0.00 out=12.50 bal=-12.50 payee=Shop";
         QTest::newRow("payee and amount cut by the end of the text")
@@ -263,6 +266,16 @@ private slots:
         QTest::newRow("undated amount after junk")
             << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "T1,234,567", "Pafter junk", "^"}
             << first.chopped(1);
+        QTest::newRow("date replaced by a line of junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "T5",
+                           "Dz\x02", "^"}
+            << first.chopped(1);
+        QTest::newRow("record end followed by text ends no junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "^,4gY3W", "T5", "^"}
+            << first.chopped(1);
+        QTest::newRow("bare record end ends the junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "^", "T5", "^"}
+            << first + "row=2 in=5.00 out=0.00 bal=-7.50";
         QTest::newRow("amount on a line of junk")
             << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024",
                            "T1,234,567\x01", "Pafter junk", "^"}
