@@ -98,15 +98,27 @@ void TQIFReading::SetNumberField(const TagValue &tv)
     }
 }
 
+bool TQIFReading::ReadAmount(const TagValue &tv, double &value)
+{
+    FAmountLineRead = TryConvertAmount(tv.Value, value, /*aStrict=*/false, FDecimalMark);
+    return FAmountLineRead;
+}
+
 void TQIFReading::SetTotalField(const TagValue &tv)
 {
-    SetSignedTotal(FTransaction, ConvertAmount(tv.Value, FDecimalMark));
+    double a = 0;
+    ReadAmount(tv, a);
+    SetSignedTotal(FTransaction, a);
 }
 
 void TQIFReading::SetOtherTotalField(const TagValue &tv)
 {
     // "U" repeats "T" in many files; it only fills an amount still missing.
-    if (FTransaction->Amount() == 0) SetSignedTotal(FTransaction, ConvertAmount(tv.Value, FDecimalMark));
+    FAmountLineRead = false;
+    if (FTransaction->Amount() != 0) return;
+    double a = 0;
+    ReadAmount(tv, a);
+    SetSignedTotal(FTransaction, a);
 }
 
 void TQIFReading::SetAddressField(const TagValue &tv)
@@ -159,7 +171,8 @@ void TQIFReading::SetSplitMemoField(const TagValue &tv)
 
 void TQIFReading::SetSplitAmountField(const TagValue &tv)
 {
-    const double a = ConvertAmount(tv.Value, FDecimalMark);
+    double a = 0;
+    ReadAmount(tv, a);
     if (FSplitPart) {
         FSplitPart->SetSplitAmount(a);
         FSplitPartHasAmount = true;

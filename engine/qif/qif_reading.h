@@ -60,11 +60,15 @@ private:
 
     // qif_records.cpp: transaction records
     void TransactionLine(const TagValue &tv);
-    bool KeepsRecord(bool endedByItsLine);
+    bool KeepsRecord(TParsedTransaction &t, bool endedByItsLine) const;
     void CloseRecord(bool lookUpSecurity);
 
     // qif_fields.cpp: the field table and its handlers
     static FieldHandler FieldHandlerFor(const QString &tag);
+    // Reads an amount field's value as the record's amounts are read (the
+    // text's decimal mark, leniently) and notes in FAmountLineRead whether
+    // it read; value is 0 when it did not.
+    bool ReadAmount(const TagValue &tv, double &value);
     void SetDateField(const TagValue &tv);
     void SetMemoField(const TagValue &tv);
     void SetPayeeField(const TagValue &tv);
@@ -110,13 +114,14 @@ private:
     // What tells a record from junk (qif_records.cpp): the marks of the line
     // being read (qif/qif_line_text.h); a junk line came since the last
     // clean "^" line; a clean line of the open record gives a date, or an
-    // amount ("T", "U", "$") that reads as written. The first clean amount
-    // text is checked only when the record's fate hangs on it.
+    // amount ("T", "U", "$") that its field handler read. FAmountLineRead
+    // is what the handler of the last amount line found: its text read as
+    // a number (a "U" line that a total already set is not read).
     TQIFLineMarks FLineMarks;
     bool FJunkSinceRecordEnd = false;
     bool FRecordDated = false;
     bool FRecordHasAmount = false;
-    QString FRecordAmountText;
+    bool FAmountLineRead = false;
     bool FStopped = false; // the load callback stopped the reading
     // The order of every "D" date of the text and the dates it read, taken
     // before the first line (qif/qif_dates.h); FNextDate is the first of

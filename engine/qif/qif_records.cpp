@@ -5,7 +5,6 @@
 #include "model/account.h"
 #include "model/transaction.h"
 #include "rtl/shown_text.h"
-#include "rules/amount.h"
 #include "rules/payee_memo.h"
 
 #include <utility>
@@ -26,12 +25,13 @@ bool IsNumericField(char16_t code)
 // The codes of the transaction's own amount.
 bool IsAmountField(char16_t code) { return code == u'T' || code == u'U' || code == u'$'; }
 
-// Strictly: the lenient reading drops whatever surrounds a number, and a
-// line of junk nearly always holds a digit somewhere.
-bool ReadsAsWritten(const QString &amount)
+// A total, or a split part's amount, other than 0.
+bool HoldsAnAmount(TParsedTransaction &t)
 {
-    double value = 0;
-    return TryConvertAmount(amount, value, /*aStrict=*/true);
+    if (t.Amount() != 0) return true;
+    for (const TParsedTransaction *part : t.Split())
+        if (part->SplitAmount() != 0) return true;
+    return false;
 }
 } // namespace
 
@@ -41,9 +41,10 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         OpenAccount(FSection == TQIFSection::Memorized ? QStringLiteral("Memorized(Internal)") : FFileName);
     if (tv.Tag == u"^") {
         CloseRecord(/*lookUpSecurity=*/false);
-        // A "^" made of junk (any line of control bytes trims to it) ends
-        // no stretch of junk.
-        if (!FLineMarks.Junk) FJunkSinceRecordEnd = false;
+        // Only a "^" line as writers write it ends a stretch of junk: not
+        // one made of junk (any line of control bytes trims to it), nor a
+        // line of random text that happens to start with "^".
+        if (!FLineMarks.Junk && tv.FullValue.isEmpty()) FJunkSinceRecordEnd = false;
         return;
     }
     const FieldHandler handler = FieldHandlerFor(tv.Tag);
@@ -66,28 +67,35 @@ void TQIFReading::TransactionLine(const TagValue &tv)
         (this->*handler)(shown);
     }
     if (FLineMarks.Junk) return;
-    if (code == u'D') {
-        FRecordDated = FRecordDated || FTransaction->Date() != 0;
-    } else if (IsAmountField(code) && !FRecordHasAmount) {
-        if (FJunkSinceRecordEnd) FRecordHasAmount = ReadsAsWritten(tv.Value);
-        else if (FRecordAmountText.isNull()) FRecordAmountText = tv.Value;
-    }
+    if (code == u'D') FRecordDated = FRecordDated || FTransaction->Date() != 0;
+    else if (IsAmountField(code)) FRecordHasAmount = FRecordHasAmount || FAmountLineRead;
 }
 
-// Which records are transactions. Where no junk line came since the last
-// record ended, every record its own "^" line ends (or that is open when the
-// caller stops the reading), as in any clean file; one cut off by the end of
-// the text needs a date or an amount read from its lines. Where junk came,
-// a record needs both, each read from a clean line: lines of random bytes
-// often start with a field code, a lenient amount finds a digit in nearly
-// any text, and an escape in a payee leaves the record's date and amount
-// clean.
-bool TQIFReading::KeepsRecord(bool endedByItsLine)
+// Which records are transactions. A record needs a date, or an amount other
+// than 0 (its total, or a split part's), read from its lines; after junk,
+// both a date and an amount, each read from a line free of junk. A record
+// of a payee, a memo or a cleared flag alone is no transaction, nor one
+// whose only number is a 0 that a line of text happens to read as: such a
+// row would show nothing but blanks and 0.00. Lines of random bytes often
+// start with a field code, and an escape in a payee leaves the record's
+// date and amount clean. An amount counts when the reading that gives the
+// record its amount reads the line (the file's decimal mark; currency
+// codes and notes around the number dropped), so the same records are
+// kept under every locale.
+bool TQIFReading::KeepsRecord(TParsedTransaction &t, bool endedByItsLine) const
 {
-    if (!FJunkSinceRecordEnd && endedByItsLine) return true;
-    if (!FRecordHasAmount && !FRecordAmountText.isNull()) FRecordHasAmount = ReadsAsWritten(FRecordAmountText);
-    if (FJunkSinceRecordEnd) return FRecordDated && FRecordHasAmount;
-    return FRecordDated || FRecordHasAmount;
+    // A line of junk may still set a field: a date a clean line read may
+    // since have been replaced by one that does not read.
+    const bool dated = FRecordDated && t.Date() != 0;
+    if (FJunkSinceRecordEnd) return dated && FRecordHasAmount;
+    if (dated) return true;
+    // Without junk since the last record every line of this one is clean:
+    // its amounts are what those lines read.
+    if (FRecordHasAmount && HoldsAnAmount(t)) return true;
+    // A memorized record is no row, and a memorized payee may hold neither:
+    // one that its own "^" line ends (or that is open when the caller stops
+    // the reading) is kept.
+    return FSection == TQIFSection::Memorized && endedByItsLine;
 }
 
 void TQIFReading::CloseRecord(bool lookUpSecurity)
@@ -95,10 +103,9 @@ void TQIFReading::CloseRecord(bool lookUpSecurity)
     TParsedTransaction *t = std::exchange(FTransaction, nullptr);
     FSplitPart = nullptr;
     // Only the end pass looks securities up.
-    const bool keep = KeepsRecord(/*endedByItsLine=*/!lookUpSecurity || FStopped);
+    const bool keep = t && KeepsRecord(*t, /*endedByItsLine=*/!lookUpSecurity || FStopped);
     FRecordDated = false;
     FRecordHasAmount = false;
-    FRecordAmountText = QString();
     if (!t) return;
     if (!t->isTouched() || !keep) {
         delete t; // also takes it out of its account

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 
 namespace {
@@ -27,13 +28,25 @@ QByteArray Fixture(const QString &name)
 
 QByteArray FiveQif() { return Fixture(QStringLiteral("loading/five.qif")); }
 
+// Random tails tried after a statement.
+constexpr unsigned kTailSeeds = 500;
+
 const QStringList kFivePayees{"Corner Bakery", "Employer Inc", "Landlord", "City Water", "Savings transfer"};
 
 struct Loaded {
     rtl::TTextEncoding Reading = rtl::TTextEncoding::Utf8;
     int Rows = 0;
     QStringList Payees;
+    int EmptyRows = 0; // undated, 0.00, no split amount
 };
+
+bool ShowsEmpty(TParsedTransaction &t)
+{
+    if (t.Date() != 0 || t.AmountIn() != 0 || t.AmountOut() != 0) return false;
+    for (const TParsedTransaction *part : t.Split())
+        if (part->SplitAmount() != 0) return false;
+    return true;
+}
 
 // The file read as the program reads it, then through the reader entry.
 Loaded Load(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -47,7 +60,10 @@ Loaded Load(const QTemporaryDir &dir, const QString &name, const QByteArray &byt
     if (!ReadStatementFile(path, lines, &out.Reading)) return out;
     const ReadCapture c = ReadCapture::Run(lines.Lines(), name);
     out.Rows = int(c.Delivered.size());
-    for (const auto &t : c.Delivered) out.Payees << t->Payee();
+    for (const auto &t : c.Delivered) {
+        out.Payees << t->Payee();
+        if (ShowsEmpty(*t)) ++out.EmptyRows;
+    }
     return out;
 }
 
@@ -93,6 +109,24 @@ QByteArray ObjectFile()
            + RandomBytes(3000, 7);
 }
 
+// A tail that looks more like text than random bytes do: short lines of
+// printable characters, many digits and field codes, a control byte now
+// and then. Such lines often make a record of a payee or a memo alone.
+QByteArray TextLikeTail(qsizetype size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    QByteArray tail;
+    while (tail.size() < size) {
+        const unsigned r = generator() % 1000;
+        if (r < 100) tail.append('\n');
+        else if (r < 120) tail.append(char(1 + generator() % 31));
+        else if (r < 160) tail.append("TDPCMU^$N"[generator() % 9]);
+        else if (r < 260) tail.append(char('0' + generator() % 10));
+        else tail.append(char(0x20 + generator() % 95));
+    }
+    return tail;
+}
+
 QByteArray MiddleInserted(QByteArray bytes, const QByteArray &words)
 {
     bytes.insert(bytes.size() / 2, words);
@@ -131,6 +165,13 @@ private slots:
             << "picture.ofx" << PictureWithText("<OFX>") << QStringList() << false;
         QTest::newRow("object file holding statement words") << "object.qif" << ObjectFile() << QStringList() << false;
         QTest::newRow("object file named as OFX") << "object.ofx" << ObjectFile() << QStringList() << false;
+        // Records of neither a date nor an amount after the statement.
+        const QByteArray shop("!Type:Bank\nD2024-03-15\nT-1.00\nPshop\n^\n");
+        QTest::newRow("cleared flag of a stray byte after the last record")
+            << "cleared.qif" << shop + "C\xFC\n^\n" << QStringList{"shop"} << true;
+        QTest::newRow("cleared star after the last record") << "star.qif" << shop + "C*\n^\n" << QStringList{"shop"} << true;
+        QTest::newRow("payee alone after the last record")
+            << "payee.qif" << shop + "PStray\n^\n" << QStringList{"shop"} << true;
         // The other side: statements stored as they are.
         QTest::newRow("QIF stored uncompressed in a ZIP archive")
             << "archive.qif" << StoredZip("statement.qif", FiveQif()) << kFivePayees << true;
@@ -152,6 +193,68 @@ private slots:
         const Loaded loaded = Load(dir, name, bytes);
         QCOMPARE(loaded.Payees, payees);
         QCOMPARE(loaded.Reading == rtl::TTextEncoding::NotText, !text);
+    }
+
+    // After a line of junk a record is kept or dropped by the reading that
+    // gives its amount, so the rows are the same under a "." and a ","
+    // decimal separator.
+    void recordsAfterJunkUnderEveryLocale_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("payees");
+        const QStringList both{"first", "after junk"};
+        QTest::newRow("thousands commas in a file of decimal points")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT1,234,567\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("thousands points in a file of decimal commas")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12,50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT1.234.567\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("currency code after the amount")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nT12.50 CHF\n"
+                          "Pafter junk\n^\n")
+            << both;
+        QTest::newRow("amount that does not read")
+            << QByteArray("!Type:Bank\nD01/15/2024\nT-12.50\nPfirst\n^\n\x01\x02junk\x03\nD01/16/2024\nTabc\n"
+                          "Pafter junk\n^\n")
+            << QStringList{"first"};
+    }
+    void recordsAfterJunkUnderEveryLocale()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, payees);
+        QTemporaryDir dir;
+        for (const QChar decimal : {u'.', u','}) {
+            FScope.reset();
+            FScope = std::make_unique<EngineTestScope>(decimal, 2024);
+            QCOMPARE(Load(dir, "after-junk.qif", bytes).Payees, payees);
+        }
+    }
+
+    // Random tails after a statement, under a "." and a "," decimal
+    // separator: random bytes make no row; a tail of short text-like lines
+    // can hold a line that reads as a date or an amount (a record of it is
+    // listed, as in any clean file), but never makes a row that shows
+    // neither (undated, 0.00).
+    void randomTailsGiveNoEmptyRow()
+    {
+        QTemporaryDir dir;
+        const QByteArray five = FiveQif();
+        QStringList wrong;
+        for (const QChar decimal : {u'.', u','}) {
+            FScope.reset();
+            FScope = std::make_unique<EngineTestScope>(decimal, 2024);
+            for (unsigned seed = 1; seed <= kTailSeeds; ++seed) {
+                const QString at = QStringLiteral("seed %1, decimal %2: ").arg(seed).arg(decimal);
+                const Loaded bytes = Load(dir, "tail.qif", five + RandomBytes(10240, seed));
+                if (bytes.Payees != kFivePayees) wrong << at + QStringLiteral("%1 rows").arg(bytes.Rows);
+                const Loaded text = Load(dir, "text.qif", five + TextLikeTail(10240, seed));
+                if (text.Payees.mid(0, 5) != kFivePayees || text.EmptyRows != 0)
+                    wrong << at + QStringLiteral("%1 empty rows after text").arg(text.EmptyRows);
+            }
+        }
+        QCOMPARE(wrong.join(u'\n'), QString());
     }
 
     // Seeded random bytes of many sizes, bare, with a statement's markers at

@@ -154,11 +154,13 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, order);
         QFETCH(QString, dates);
-        // Each date line opens a record of its own.
+        // Each date line opens a record of its own, with an amount so that
+        // a date no order reads still leaves a transaction.
         QStringList records;
         for (const QString &line : lines) {
             records << line;
-            if (line.startsWith(u'D') || line.startsWith(QStringLiteral("\"D"))) records << QStringLiteral("^");
+            if (line.startsWith(u'D') || line.startsWith(QStringLiteral("\"D")))
+                records << QStringLiteral("T1") << QStringLiteral("^");
         }
         int resets = 0;
         Read(records, order, &resets);

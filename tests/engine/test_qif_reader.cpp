@@ -23,6 +23,16 @@ class TestQifReader : public QObject {
                                         FLog->Categories(), FLog->Memorized(), {}, order, QString());
     }
     size_t Accounts() const { return AccountRegistry()->size(); }
+    // The lines read afresh under a locale whose decimal separator is the one given.
+    QString ReadUnder(QChar decimal, const QStringList &lines)
+    {
+        FLog.reset();
+        FScope.reset(); // restores the locale before the next one is set
+        FScope = std::make_unique<EngineTestScope>(decimal, 2024);
+        FLog = std::make_unique<DeliveryLog>();
+        Read(lines);
+        return TransactionTexts(FLog->transactions);
+    }
 
 private slots:
     void init()
@@ -54,10 +64,11 @@ private slots:
         QTest::newRow("U does not replace T")
             << QStringList{"T100", "U200", "^"} << "row=1 in=100.00 out=0.00 bal=100.00" << 1;
         QTest::newRow("U alone gives the amount") << QStringList{"U200", "^"} << "row=1 in=200.00 out=0.00 bal=200.00" << 1;
-        QTest::newRow("zero total is no negative zero") << QStringList{"T0", "PX", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=X" << 1;
+        QTest::newRow("zero total is no negative zero")
+            << QStringList{"D01/02/2020", "T-0", "PX", "^"} << "row=1 date=2020-01-02 in=0.00 out=0.00 bal=0.00 payee=X" << 1;
         QTest::newRow("address lines joined without separator")
-            << QStringList{"A12 Main St", "ASpringfield", "^"}
-            << "row=1 in=0.00 out=0.00 bal=0.00 addr=12 Main StSpringfield" << 1;
+            << QStringList{"A12 Main St", "ASpringfield", "T-1", "^"}
+            << "row=1 in=0.00 out=1.00 bal=-1.00 addr=12 Main StSpringfield" << 1;
         QTest::newRow("dollar line after a total is the transfer")
             << QStringList{"T1500", "$1505", "^"} << "row=1 in=1500.00 out=0.00 bal=1500.00 xfer=1505.00" << 1;
         QTest::newRow("dollar line alone is the amount")
@@ -70,8 +81,9 @@ private slots:
         QTest::newRow("category, cleared and reimbursed")
             << QStringList{"LFood:Lunch", "CX", "F", "T-3", "^"}
             << "row=1 in=0.00 out=3.00 bal=-3.00 cat=Food:Lunch clr=X" << 1;
-        // The reimbursed flag is usually a bare "F": it still makes a record.
-        QTest::newRow("bare reimbursed flag alone is a record") << QStringList{"F", "^"} << "row=1 in=0.00 out=0.00 bal=0.00" << 1;
+        // The reimbursed flag is usually a bare "F": it is no field of its
+        // own, and the record stays.
+        QTest::newRow("bare reimbursed flag in a record") << QStringList{"F", "T-3", "^"} << "row=1 in=0.00 out=3.00 bal=-3.00" << 1;
         QTest::newRow("reimbursed text kept as written")
             << QStringList{"FR", "T-3", "^"} << "row=1 in=0.00 out=3.00 bal=-3.00 reimb=R" << 1;
         QTest::newRow("running balance from 0")
@@ -127,7 +139,7 @@ private slots:
         QTest::newRow("junk before the header") << QStringList{"\x01\x02junk", "PK\x03\x04"} + bank << one;
         QTest::newRow("junk after the last record") << bank + QStringList{"\x1A\x1A\x1A", "\x1B"} << one;
         QTest::newRow("record after a clean record end that follows junk")
-            << QStringList{"\x01junk", "^", "PShop", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop";
+            << QStringList{"\x01junk", "^", "PShop", "T5", "^"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
         QTest::newRow("escape in a payee of a dated record")
             << QStringList{"D03/04/2024", "T-12.50", "P\x1B" "Corner Bakery\x01", "^"}
             << "row=1 date=2024-03-04 in=0.00 out=12.50 bal=-12.50 payee= Corner Bakery";
@@ -141,10 +153,8 @@ private slots:
             << QStringList{"P\x01\x02", "D01/02/2024", "T1.00", "^"} << "row=1 date=2024-01-02 in=1.00 out=0.00 bal=1.00";
         QTest::newRow("undated record cut before its end")
             << QStringList{"Dsoon", "T5", "PShop"} << "row=1 in=5.00 out=0.00 bal=5.00 payee=Shop";
-        QTest::newRow("payee-only record") << QStringList{"PShop", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop";
         QTest::newRow("payee-only record cut before its end") << QStringList{"T1", "^", "PShop"}
                                                               << "row=1 in=1.00 out=0.00 bal=1.00";
-        QTest::newRow("memo-only record") << QStringList{"MNote", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 memo=Note";
         QTest::newRow("amount with a currency sign and a minus behind")
             << QStringList{"\x01", "D01/02/2024", "T$12.50-", "^"} << "row=1 date=2024-01-02 in=0.00 out=12.50 bal=-12.50";
         QTest::newRow("en dash read as U+0096 is a minus")
@@ -157,6 +167,136 @@ private slots:
         QFETCH(QString, delivered);
         Read(lines);
         QCOMPARE(TransactionTexts(FLog->transactions), delivered);
+    }
+
+    // A record is a transaction when its lines give it a date or an amount
+    // other than 0; after junk it needs both, from clean lines. The amount is read as the record's
+    // amount is (the file's decimal mark, noise around the number dropped),
+    // so every row holds under a "." and a "," decimal separator alike.
+    void recordNeedsADateOrAnAmount_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("delivered");
+        const QStringList shop{"!Type:Bank", "D2024-03-15", "T-1.00", "Pshop", "^"};
+        const QString one = "row=1 date=2024-03-15 in=0.00 out=1.00 bal=-1.00 payee=shop";
+
+        // Neither a date nor an amount: no row.
+        QTest::newRow("cleared flag of a stray byte after the last record")
+            << shop + QStringList{u"C\u00FC"_qs, "^"} << one;
+        QTest::newRow("cleared star alone") << shop + QStringList{"C*", "^"} << one;
+        QTest::newRow("payee alone") << QStringList{"PShop", "^"} << "";
+        QTest::newRow("memo alone") << QStringList{"MNote", "^"} << "";
+        QTest::newRow("bare reimbursed flag alone") << QStringList{"F", "^"} << "";
+        QTest::newRow("address lines alone") << QStringList{"A12 Main St", "ASpringfield", "^"} << "";
+        QTest::newRow("check number, category and type") << QStringList{"N1005", "LFood", "KC", "^"} << "";
+        QTest::newRow("split category without an amount") << QStringList{"SFood", "^"} << "";
+        QTest::newRow("investment fields without a total")
+            << QStringList{"!Type:Invst", "NBuy", "YAcme", "I12.5", "Q10", "^"} << "";
+        QTest::newRow("date and amount that do not read") << QStringList{"Dsoon", "Tabc", "PShop", "^"} << "";
+        QTest::newRow("undated zero total") << QStringList{"T0.00", "PX", "^"} << "";
+        QTest::newRow("text that reads as a zero amount") << QStringList{"U0d/oU", "^"} << "";
+        QTest::newRow("payee alone between two records")
+            << QStringList{"T1", "^", "PStray", "^", "T2", "^"}
+            << "row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=2.00 out=0.00 bal=3.00";
+        QTest::newRow("payee alone cut by the end of the text") << shop + QStringList{"PShop"} << one;
+        // The other side: one of them is enough.
+        QTest::newRow("undated record with an amount")
+            << QStringList{"Dsoon", "T-5", "PShop", "^"} << "row=1 in=0.00 out=5.00 bal=-5.00 payee=Shop";
+        QTest::newRow("dated zero total") << QStringList{"D01/02/2024", "T0.00", "^"} << "row=1 date=2024-01-02 in=0.00 out=0.00 bal=0.00";
+        QTest::newRow("dated record without an amount")
+            << QStringList{"D01/02/2024", "PShop", "^"} << "row=1 date=2024-01-02 in=0.00 out=0.00 bal=0.00 payee=Shop";
+        QTest::newRow("dated investment record without a total")
+            << QStringList{"!Type:Invst", "D01/02/2024", "NStkSplit", "YAcme", "Q2", "^"}
+            << "row=1 date=2024-01-02 in=0.00 out=0.00 bal=0.00 action=StkSplit sec=Acme qty=2.0000";
+        QTest::newRow("split record whose amount is its parts'")
+            << QStringList{"PShop", "SFood", "$-10", "SFuel", "$-20", "^"} << "row=1 in=0.00 out=0.00 bal=0.00 payee=Shop splits=2";
+        QTest::newRow("other total alone") << QStringList{"U-7", "^"} << "row=1 in=0.00 out=7.00 bal=-7.00";
+        QTest::newRow("amount with a currency code") << QStringList{"T12.50 CHF", "^"} << "row=1 in=12.50 out=0.00 bal=12.50";
+        QTest::newRow("decimal comma") << QStringList{"T-12,50", "PShop", "^"} << "row=1 in=0.00 out=12.50 bal=-12.50 payee=Shop";
+        QTest::newRow("payee and amount cut by the end of the text")
+            << QStringList{"T1", "^", "PShop", "T-2"} << "row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=0.00 out=2.00 bal=-1.00 payee=Shop";
+    }
+    void recordNeedsADateOrAnAmount()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, delivered);
+        QCOMPARE(ReadUnder(u'.', lines), delivered);
+        QCOMPARE(ReadUnder(u',', lines), delivered);
+    }
+
+    // A record after junk is kept by the same reading that gives its
+    // amount: the file's own decimal mark, whatever the locale's.
+    void recordsAfterJunkAreTheSameUnderEveryLocale_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("delivered");
+        const QString junk("\x01\x02junk\x03");
+        const QString first = "row=1 date=2024-01-15 in=0.00 out=12.50 bal=-12.50 payee=first\n";
+        const QString after = "row=2 date=2024-01-16 in=1234567.00 out=0.00 bal=1234554.50 payee=after junk";
+
+        QTest::newRow("thousands commas in a file of decimal points")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "T1,234,567",
+                           "Pafter junk", "^"}
+            << first + after;
+        QTest::newRow("thousands points in a file of decimal commas")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12,50", "Pfirst", "^", junk, "D01/16/2024", "T1.234.567",
+                           "Pafter junk", "^"}
+            << first + after;
+        QTest::newRow("the same without the junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12,50", "Pfirst", "^", "D01/16/2024", "T1.234.567",
+                           "Pafter junk", "^"}
+            << first + after;
+        QTest::newRow("currency code after the amount")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "T12.50 CHF",
+                           "Pafter junk", "^"}
+            << first + "row=2 date=2024-01-16 in=12.50 out=0.00 bal=0.00 payee=after junk";
+        QTest::newRow("a single comma grouping thousands")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "T1,234",
+                           "Pafter junk", "^"}
+            << first + "row=2 date=2024-01-16 in=1234.00 out=0.00 bal=1221.50 payee=after junk";
+        QTest::newRow("split amounts after junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "SFood",
+                           "$-1,234.50", "Pafter junk", "^"}
+            << first + "row=2 date=2024-01-16 in=0.00 out=0.00 bal=-12.50 payee=after junk splits=1";
+        // The other side: after junk a record needs both, each from a clean line.
+        QTest::newRow("amount that does not read after junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "Tabc",
+                           "Pafter junk", "^"}
+            << first.chopped(1);
+        QTest::newRow("undated amount after junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "T1,234,567", "Pafter junk", "^"}
+            << first.chopped(1);
+        QTest::newRow("date replaced by a line of junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024", "T5",
+                           "Dz\x02", "^"}
+            << first.chopped(1);
+        QTest::newRow("record end followed by text ends no junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "^,4gY3W", "T5", "^"}
+            << first.chopped(1);
+        QTest::newRow("bare record end ends the junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "^", "T5", "^"}
+            << first + "row=2 in=5.00 out=0.00 bal=-7.50";
+        QTest::newRow("amount on a line of junk")
+            << QStringList{"!Type:Bank", "D01/15/2024", "T-12.50", "Pfirst", "^", junk, "D01/16/2024",
+                           "T1,234,567\x01", "Pafter junk", "^"}
+            << first.chopped(1);
+    }
+    void recordsAfterJunkAreTheSameUnderEveryLocale()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, delivered);
+        QCOMPARE(ReadUnder(u'.', lines), delivered);
+        QCOMPARE(ReadUnder(u',', lines), delivered);
+    }
+
+    // Memorized records are no rows; a memorized payee may hold neither a
+    // date nor an amount, and is still handed to its receiver.
+    void memorizedPayeeWithoutAmountIsKept()
+    {
+        QCOMPARE(Read({"!Type:Memorized", "KE", "PCorner Bakery", "LFood", "^", "!Type:Bank", "PStray", "^"}), 1);
+        QCOMPARE(FLog->memorized.size(), size_t(1));
+        QCOMPARE(FLog->memorized[0]->Payee(), QString("Corner Bakery"));
+        QCOMPARE(FLog->transactions.size(), size_t(0));
     }
 
     // Every control character (C0 with tab, DEL, C1) and the line and
@@ -276,8 +416,8 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::newRow("spaces removed before converting") << "D 1/ 5'20" << "m/d/y" << QDate(2020, 1, 5);
         QTest::newRow("day first order") << "D05/01/2020" << "d/m/y" << QDate(2020, 1, 5);
-        // Still a transaction, handed out without a date rather than with
-        // one the file does not hold.
+        // Still a transaction (its amount reads), handed out without a date
+        // rather than with one the file does not hold.
         QTest::newRow("unreadable date is no date") << "Dsoon" << "m/d/y" << QDate();
         QTest::newRow("empty date is no date") << "D" << "m/d/y" << QDate();
     }
@@ -286,7 +426,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, order);
         QFETCH(QDate, date);
-        Read({line, "^"}, order);
+        Read({line, "T1", "^"}, order);
         QCOMPARE(FLog->transactions.size(), size_t(1));
         const rtl::TDateTime got = FLog->transactions[0]->Date();
         QCOMPARE(got == 0 ? QDate() : rtl::ToQDate(got), date);
@@ -358,7 +498,7 @@ private slots:
     void splitOnlyRecordIsKept()
     {
         // An "S" line touches the record even when nothing else is set.
-        QCOMPARE(Read({"SFood", "^"}), 1);
+        QCOMPARE(Read({"D01/02/2020", "SFood", "^"}), 1);
         QCOMPARE(SplitPartsText(FLog->transactions[0].get()), QString("Food||0.00"));
     }
 
@@ -389,10 +529,10 @@ private slots:
 
     void stopStillHandsOutTheOpenRecord()
     {
-        FLog->stopAtStep = 4; // before the line "T2"
+        FLog->stopAtStep = 5; // before the second "^"
         QCOMPARE(Read({"T1", "^", "PSecond", "T2", "^", "T3", "^"}), 2);
         QCOMPARE(TransactionTexts(FLog->transactions),
-                 QString("row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=0.00 out=0.00 bal=1.00 payee=Second"));
+                 QString("row=1 in=1.00 out=0.00 bal=1.00\nrow=2 in=2.00 out=0.00 bal=3.00 payee=Second"));
         QCOMPARE(FLog->progress.last(), (QPair<int, int>{2, 0}));
     }
 
