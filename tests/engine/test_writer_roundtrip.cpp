@@ -9,9 +9,13 @@
 #include "rtl/numbers.h"
 #include "writer_support.h"
 
+#include <QLocale>
 #include <QtTest>
 #include <bit>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <set>
 
 namespace {
 QString Money(double v) { return rtl::FormatFixed(v, 2, u'.'); }
@@ -127,6 +131,63 @@ QStringList QifKeys(const ReadCapture &c)
     }
     return keys;
 }
+// Fixed-point number patterns a caller may give the QIF writer, with the
+// most decimals each writes.
+struct TFixedPattern {
+    const char *pattern;
+    int decimals;
+};
+constexpr TFixedPattern kFixedPatterns[] = {
+    {"0.00", 2},     {"#,##0.00", 2}, {"#,##0", 0},      {"0", 0},
+    {"#,##0.0", 1},  {"#,##0.000", 3}, {"0.0000", 4},     {"#,##0.##", 2},
+    {"#,##0.00;(#,##0.00)", 2}, {"0.00;-0.00;0.00", 2}, {"#,###.00", 2},
+};
+
+// Amounts of every size from cents to twelve integer digits, of either sign,
+// the same for every run: edges of the thousands groups, then random ones.
+QList<double> SampleAmounts()
+{
+    QList<double> values{0.01, -0.5, 12.5, -999.99, 999.5, 1000, -1234.5, 1234.567, 0.1234, -12345.678,
+                         1234567.891, -12345678.9, 100000000000.25, -999999999999.99};
+    std::mt19937 rng(37u);
+    std::uniform_int_distribution<int> digits(0, 11);
+    std::uniform_int_distribution<int> fraction(0, 9999);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int k = 0; k < 10; ++k) {
+        const double whole = std::floor(std::pow(10.0, digits(rng)) * (1 + fraction(rng)) / 10000.0);
+        const double v = whole + fraction(rng) / 10000.0;
+        values << (sign(rng) ? -v : v);
+    }
+    return values;
+}
+
+// What the writers write for one value, read back: "" when it is the value
+// at the pattern's decimals, else what went wrong.
+QString QifAmountsBack(const QList<double> &values, const TFixedPattern &p, uint8_t target)
+{
+    TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
+    QStringList doc;
+    TQIFWriter::QIFAccountInfo(A, doc, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+    const QString pattern = QLatin1String(p.pattern);
+    for (const double v : values) {
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, v, QStringLiteral("Shop"));
+        AddPart(T, v, QStringLiteral("Sales"));
+        AddPart(T, -v / 4, QStringLiteral("Fee"));
+        QStringList record;
+        doc += TQIFWriter::TransactionToQIF(T, record, pattern, pattern, false, target);
+    }
+    const ReadCapture read = ReadCapture::Run(doc, QStringLiteral("x.qif"));
+    if (read.Delivered.size() != size_t(values.size())) return QStringLiteral("rows: ") + doc.join(u'|');
+    const auto same = [&p](double a, double b) { return rtl::FormatFixed(a, p.decimals, u'.') == rtl::FormatFixed(b, p.decimals, u'.'); };
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        TParsedTransaction &t = *read.Item(size_t(i));
+        if (!same(t.Amount(), values[i]) || t.SplitCount() != 2 || !same(t.Split()[0]->SplitAmount(), values[i])
+            || !same(t.Split()[1]->SplitAmount(), -values[i] / 4))
+            return QString::number(values[i], 'f', 4) + u' ' + QLatin1String(p.pattern) + QStringLiteral(": ") + doc.join(u'|');
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestWriterRoundtrip : public QObject {
@@ -307,6 +368,50 @@ private slots:
         const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
         QCOMPARE(ofx.Delivered.size(), size_t(1));
         QCOMPARE(Money(ofx.Item(0)->Amount()), Money(amount));
+    }
+
+    // What the writers write under every locale Qt knows, with every
+    // fixed-point pattern and for both decimal separators the QIF targets
+    // write, their readers read back as the same value: in a file of many
+    // amounts, and alone in its file, where no other amount tells the mark.
+    // The writers and readers see a locale only through its separators, so
+    // each amount is written alone once for each pair of them.
+    void writtenAmountsReadBackUnderEveryLocale()
+    {
+        const QList<double> values = SampleAmounts();
+        const QList<double> few = values.mid(0, 8);
+        const uint8_t targets[] = {uint8_t(QIFTargetRows().QIFRowQuicken2017PC),
+                                   uint8_t(QIFTargetRows().QIFRowOldMSMoneyNonUS)};
+        std::set<std::pair<char16_t, char16_t>> separators;
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        for (const QLocale &locale : locales) {
+            const rtl::TFormatSettings settings = rtl::FormatSettingsOf(locale);
+            LocaleScope scope(settings);
+            const bool firstOfItsKind =
+                separators.insert({settings.DecimalSeparator.unicode(), settings.ThousandSeparator.unicode()}).second;
+            for (const uint8_t target : targets)
+                for (const TFixedPattern &p : kFixedPatterns) {
+                    const QString where = locale.name() + QStringLiteral(": ");
+                    QString wrong = QifAmountsBack(firstOfItsKind ? values : few, p, target);
+                    QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+                    if (!firstOfItsKind) continue;
+                    for (const double v : values) {
+                        wrong = QifAmountsBack({v}, p, target);
+                        QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+                    }
+                }
+            if (!firstOfItsKind) continue;
+            for (const double v : values) {
+                TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
+                TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, v, QStringLiteral("Shop"));
+                const QStringList lines = WriteOneTransaction(B, U);
+                const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+                QCOMPARE(ofx.Delivered.size(), size_t(1));
+                QVERIFY2(Money(ofx.Item(0)->Amount()) == Money(v), qPrintable(locale.name() + u' ' + lines.join(u'|')));
+            }
+        }
+        QVERIFY(separators.size() > 5);
     }
 
     void qifMarkupCannotEscapeItsRecord()
