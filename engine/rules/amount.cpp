@@ -123,8 +123,10 @@ void SettleDecimalMark(QString &s, TDecimalMark mark)
         else if (mark == TDecimalMark::Point) s.remove(c, 1);
         else if (mark == TDecimalMark::Locale) return;
         else s[c] = u'.';
-    } else if (p >= 0 && mark == TDecimalMark::Comma && GroupsThousands(s, p, u'.')) {
-        RemoveEvery(s, u'.'); // 1.234 or 1.234.567 in a file that writes a decimal comma
+    } else if (p >= 0 && (mark == TDecimalMark::Comma || s.indexOf(u'.', p + 1) >= 0) && GroupsThousands(s, p, u'.')) {
+        // 1.234 in a file that writes a decimal comma; 1.234.567 anywhere, as
+        // several points only ever group thousands.
+        RemoveEvery(s, u'.');
     }
 }
 

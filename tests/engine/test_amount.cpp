@@ -235,7 +235,8 @@ private slots:
         row("ungrouped: several commas group", "1,234,567", M::Ungrouped, Is(1234567));
         row("ungrouped: a single point is decimal", "1.234", M::Ungrouped, Is(1.234));
         row("ungrouped: one decimal", "12.5", M::Ungrouped, Is(12.5));
-        row("ungrouped: several points are unreadable", "1.234.567", M::Ungrouped, Fails);
+        row("ungrouped: several points group", "1.234.567", M::Ungrouped, Is(1234567));
+        row("ungrouped: several points in other groups are unreadable", "1.234.56", M::Ungrouped, Fails);
 
         row("point file: comma and three digits groups", "-1,234", M::Point, Is(-1234));
         row("point file: comma and three digits with a marker", "1,234 DR", M::Point, Is(-1234));
@@ -243,7 +244,8 @@ private slots:
         row("point file: a single point is decimal", "1.234", M::Point, Is(1.234));
         row("point file: decimal comma shown by its form", "12,50", M::Point, Is(12.5));
         row("point file: grouped decimal comma shown by its form", "1.234,56", M::Point, Is(1234.56));
-        row("point file: several points are unreadable", "1.234.567", M::Point, Fails);
+        row("point file: several points group", "1.234.567", M::Point, Is(1234567));
+        row("point file: several points in other groups are unreadable", "1.2.3", M::Point, Fails);
 
         row("comma file: comma and three digits is decimal", "-1,234", M::Comma, Is(-1.234));
         row("comma file: a point before three digits groups", "1.234", M::Comma, Is(1234));
