@@ -161,29 +161,40 @@ QList<double> SampleAmounts()
     return values;
 }
 
-// What the writers write for one value, read back: "" when it is the value
-// at the pattern's decimals, else what went wrong.
-QString QifAmountsBack(const QList<double> &values, const TFixedPattern &p, uint8_t target)
+// One amount written with one pattern.
+struct TWritten {
+    double value;
+    const TFixedPattern *pattern;
+};
+
+// What the QIF writer writes for the amounts, one record each (with two
+// split parts when asked), read back as one file: "" when every amount is
+// its value at its pattern's decimals, else the file.
+QString QifAmountsBack(const QList<TWritten> &amounts, uint8_t target, bool splits)
 {
     TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
     QStringList doc;
     TQIFWriter::QIFAccountInfo(A, doc, QStringLiteral("Bank"), QStringLiteral("Default"), target);
-    const QString pattern = QLatin1String(p.pattern);
-    for (const double v : values) {
-        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, v, QStringLiteral("Shop"));
-        AddPart(T, v, QStringLiteral("Sales"));
-        AddPart(T, -v / 4, QStringLiteral("Fee"));
+    for (const TWritten &w : amounts) {
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, w.value, QStringLiteral("Shop"));
+        if (splits) {
+            AddPart(T, w.value, QStringLiteral("Sales"));
+            AddPart(T, -w.value / 4, QStringLiteral("Fee"));
+        }
+        const QString pattern = QLatin1String(w.pattern->pattern);
         QStringList record;
         doc += TQIFWriter::TransactionToQIF(T, record, pattern, pattern, false, target);
     }
     const ReadCapture read = ReadCapture::Run(doc, QStringLiteral("x.qif"));
-    if (read.Delivered.size() != size_t(values.size())) return QStringLiteral("rows: ") + doc.join(u'|');
-    const auto same = [&p](double a, double b) { return rtl::FormatFixed(a, p.decimals, u'.') == rtl::FormatFixed(b, p.decimals, u'.'); };
-    for (qsizetype i = 0; i < values.size(); ++i) {
+    if (read.Delivered.size() != size_t(amounts.size())) return doc.join(u'|');
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        const int d = amounts[i].pattern->decimals;
+        const double v = amounts[i].value;
+        const auto same = [d](double a, double b) { return rtl::FormatFixed(a, d, u'.') == rtl::FormatFixed(b, d, u'.'); };
         TParsedTransaction &t = *read.Item(size_t(i));
-        if (!same(t.Amount(), values[i]) || t.SplitCount() != 2 || !same(t.Split()[0]->SplitAmount(), values[i])
-            || !same(t.Split()[1]->SplitAmount(), -values[i] / 4))
-            return QString::number(values[i], 'f', 4) + u' ' + QLatin1String(p.pattern) + QStringLiteral(": ") + doc.join(u'|');
+        const bool partsBack = !splits || (t.SplitCount() == 2 && same(t.Split()[0]->SplitAmount(), v)
+                                           && same(t.Split()[1]->SplitAmount(), -v / 4));
+        if (!same(t.Amount(), v) || !partsBack) return doc.join(u'|');
     }
     return QString();
 }
@@ -379,7 +390,6 @@ private slots:
     void writtenAmountsReadBackUnderEveryLocale()
     {
         const QList<double> values = SampleAmounts();
-        const QList<double> few = values.mid(0, 8);
         const uint8_t targets[] = {uint8_t(QIFTargetRows().QIFRowQuicken2017PC),
                                    uint8_t(QIFTargetRows().QIFRowOldMSMoneyNonUS)};
         std::set<std::pair<char16_t, char16_t>> separators;
@@ -388,27 +398,32 @@ private slots:
         for (const QLocale &locale : locales) {
             const rtl::TFormatSettings settings = rtl::FormatSettingsOf(locale);
             LocaleScope scope(settings);
-            const bool firstOfItsKind =
-                separators.insert({settings.DecimalSeparator.unicode(), settings.ThousandSeparator.unicode()}).second;
+            const QString where = locale.name() + QStringLiteral(": ");
+            // Every locale: one file of a few amounts in every pattern.
+            QList<TWritten> mixed;
+            for (const TFixedPattern &p : kFixedPatterns)
+                for (qsizetype k = 0; k < 4; ++k) mixed.append({values[(k * 7 + mixed.size()) % values.size()], &p});
+            for (const uint8_t target : targets) {
+                const QString wrong = QifAmountsBack(mixed, target, false);
+                QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+            }
+            if (!separators.insert({settings.DecimalSeparator.unicode(), settings.ThousandSeparator.unicode()}).second)
+                continue;
+            // Each pair of separators: every amount alone in its file, with
+            // split parts.
             for (const uint8_t target : targets)
-                for (const TFixedPattern &p : kFixedPatterns) {
-                    const QString where = locale.name() + QStringLiteral(": ");
-                    QString wrong = QifAmountsBack(firstOfItsKind ? values : few, p, target);
-                    QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
-                    if (!firstOfItsKind) continue;
+                for (const TFixedPattern &p : kFixedPatterns)
                     for (const double v : values) {
-                        wrong = QifAmountsBack({v}, p, target);
+                        const QString wrong = QifAmountsBack({{v, &p}}, target, true);
                         QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
                     }
-                }
-            if (!firstOfItsKind) continue;
             for (const double v : values) {
                 TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
                 TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, v, QStringLiteral("Shop"));
                 const QStringList lines = WriteOneTransaction(B, U);
                 const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
                 QCOMPARE(ofx.Delivered.size(), size_t(1));
-                QVERIFY2(Money(ofx.Item(0)->Amount()) == Money(v), qPrintable(locale.name() + u' ' + lines.join(u'|')));
+                QVERIFY2(Money(ofx.Item(0)->Amount()) == Money(v), qPrintable(where + lines.join(u'|')));
             }
         }
         QVERIFY(separators.size() > 5);
