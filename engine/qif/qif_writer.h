@@ -12,10 +12,13 @@
 // start a section. Numbers are formatted with the caller's pattern (see
 // rtl/format_float.h) and "." as decimal separator, or the locale's for the
 // target "old MS Money non US"; grouping uses the locale's thousands
-// separator, or the other of "," and "." when that equals the decimal one.
-// An empty pattern writes the general form ("-12.5", "10"). The QIF reader
-// takes back every fixed-point text as the same number, of either sign and
-// any size, grouped or not; it refuses the scientific form the general form
+// separator (a blank, an apostrophe, U+066C, "." or ","), or the other of
+// "," and "." when that equals the decimal one. A number written without a
+// decimal mark is not grouped with "." or ",": "1,234" and "1.234" read as
+// 1.234 under some locale. An empty pattern writes the general form
+// ("-12.5", "10"). The QIF reader, under any locale, takes back every
+// fixed-point text as the same number, of either sign and any size, grouped
+// or not; it refuses the scientific form the general form
 // switches to ("1E15", "1E-6": values of more than 15 integer digits or
 // below 0.00001 in size) and reads it as 0, so such values need a pattern
 // with digit marks ("0.00").

@@ -44,9 +44,32 @@ QString DateFormat(uint8_t target)
     return quoted;
 }
 
+bool IsDigitAt(const QString &s, qsizetype i) { return i >= 0 && i < s.size() && s[i].isDigit(); }
+
+// Positions where c stands between two digits: a mark of the number, not of
+// the pattern's literal text.
+bool MarksNumber(const QString &s, qsizetype i, QChar c) { return s[i] == c && IsDigitAt(s, i - 1) && IsDigitAt(s, i + 1); }
+
 struct TNumberText {
     QChar decimal, thousands;
-    QString operator()(const QString &pattern, double v) const { return rtl::FormatFloat(pattern, v, decimal, thousands); }
+    QString operator()(const QString &pattern, double v) const
+    {
+        QString text = rtl::FormatFloat(pattern, v, decimal, thousands);
+        // "1,234" or "1.234" without a decimal mark reads as 1.234 under
+        // some locale or in some file: such a number is written ungrouped.
+        // Blanks and apostrophes group every number ("1 234", "1'234").
+        if (thousands != u'.' && thousands != u',') return text;
+        bool grouped = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (MarksNumber(text, i, decimal)) return text;
+            grouped = grouped || MarksNumber(text, i, thousands);
+        }
+        if (!grouped) return text;
+        QString ungrouped;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (!MarksNumber(text, i, thousands)) ungrouped += text[i];
+        return ungrouped;
+    }
 };
 
 TNumberText NumberTextFor(uint8_t target)

@@ -16,11 +16,75 @@ bool InLeadingSet(QChar c)
     return u == '+' || u == ',' || u == '-' || u == '.' || (u >= '0' && u <= '9');
 }
 
-// Characters a number may end with once the noise behind it is dropped.
+// Characters a number may end with once the noise behind it is dropped. An
+// "E" is not one of them: letters after the number are a currency code or a
+// note ("12.50 EUR"), and only an "E" between digits makes an exponent.
 bool InTrailingSet(QChar c, QChar decimal)
 {
     const char16_t u = c.unicode();
-    return u == '-' || (u >= '0' && u <= '9') || u == 'E' || u == 'e' || c == decimal;
+    return u == '-' || (u >= '0' && u <= '9') || c == decimal;
+}
+
+// The dashes files and locales write for a minus: U+0096 is the en dash's
+// Windows-1252 byte taken over as a code point (8-bit files are read as
+// Windows-1252, so U+2013 is the same byte decoded), U+2212 the minus sign
+// Qt's own number text writes for sv_SE, fi_FI and others.
+bool IsMinusDash(char16_t u)
+{
+    switch (u) {
+    case 0x0096: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2212: case 0xFE63: case 0xFF0D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A dash or minus-like sign that does not stand for a minus (an em dash, a
+// superscript minus). The lenient trims stop at it, so the amount is refused
+// rather than read with its sign dropped.
+bool IsOtherDash(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x80 && (c.category() == QChar::Punctuation_Dash || u == 0x02D7 || u == 0x207B || u == 0x208B || u == 0x2796);
+}
+
+// Invisible direction marks some locales write around the minus sign.
+bool IsDirectionMark(char16_t u) { return u == 0x061C || u == 0x200E || u == 0x200F; }
+
+// One pass over the text: every minus dash becomes "-" and the direction
+// marks go. Only text with characters outside ASCII is rewritten.
+void UnifyMinusSigns(QString &s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).unicode() < 0x80) ++i;
+    if (i == s.size()) return;
+    qsizetype out = i;
+    for (; i < s.size(); ++i) {
+        const char16_t u = s.at(i).unicode();
+        if (IsDirectionMark(u)) continue;
+        s[out++] = IsMinusDash(u) ? QChar(u'-') : s.at(i);
+    }
+    s.truncate(out);
+}
+
+// Every group mark but "." and "," becomes a blank, so that the rules for
+// blanks apply to all of them (rules/decimal_mark.h). The Arabic decimal
+// separator U+066B becomes "."; true when there was one, as it shows the
+// text's decimal mark.
+bool UnifyGroupMarks(QString &s)
+{
+    bool arabicDecimal = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.unicode() == u' ') continue;
+        if (IsBlankGroupMark(c)) {
+            s[i] = u' ';
+        } else if (c.unicode() == 0x066B) {
+            s[i] = u'.';
+            arabicDecimal = true;
+        }
+    }
+    return arabicDecimal;
 }
 
 // Currency signs and markers that never belong to the number. The order is
@@ -49,15 +113,20 @@ void SettleDecimalMark(QString &s, TDecimalMark mark)
         RemoveEvery(s, u' ');
         ReplaceEvery(s, u',', u'.');
     } else if (c >= 0) {
-        // 12,5 / 12,50 / 1,2345 are decimals; 1,234 is settled by the mark.
-        const qsizetype after = s.size() - c - 1;
-        if (after == 1 || after == 2 || after == 4) ReplaceEvery(s, u',', u'.');
+        // Several commas only ever group thousands, under every mark; 12,5 /
+        // 12,50 / 1,2345 are decimals, whatever code or note follows the
+        // digits; 1,234 is settled by the mark.
+        qsizetype after = 0;
+        while (c + 1 + after < s.size() && s.at(c + 1 + after).isDigit()) ++after;
+        if (s.indexOf(u',', c + 1) >= 0) RemoveEvery(s, u',');
+        else if (after == 1 || after == 2 || after == 4) s[c] = u'.';
+        else if (mark == TDecimalMark::Point) s.remove(c, 1);
         else if (mark == TDecimalMark::Locale) return;
-        // Several commas only ever group thousands.
-        else if (mark == TDecimalMark::Point || s.indexOf(u',', c + 1) >= 0) RemoveEvery(s, u',');
         else s[c] = u'.';
-    } else if (p >= 0 && mark == TDecimalMark::Comma && GroupsThousands(s, p, u'.')) {
-        RemoveEvery(s, u'.'); // 1.234 or 1.234.567 in a file that writes a decimal comma
+    } else if (p >= 0 && (mark == TDecimalMark::Comma || s.indexOf(u'.', p + 1) >= 0) && GroupsThousands(s, p, u'.')) {
+        // 1.234 in a file that writes a decimal comma; 1.234.567 anywhere, as
+        // several points only ever group thousands.
+        RemoveEvery(s, u'.');
     }
 }
 
@@ -77,17 +146,9 @@ void ToLocaleNotation(QString &s, QChar decimal)
 bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict, TDecimalMark mark)
 {
     value = 0;
-    // With a known mark the text leaves the settling step in "." notation,
-    // so nothing after it depends on the locale.
-    const QChar decimal = mark == TDecimalMark::Locale ? rtl::FormatSettings().DecimalSeparator : QChar(u'.');
-
     QString s = rtl::UpperAscii(rtl::Trim(text));
     const bool parentheses = s.contains(u'(') && s.contains(u')');
-    // An en dash as a minus: U+0096 is its Windows-1252 byte taken over as a
-    // code point, U+2013 the same byte decoded (8-bit files are read as
-    // Windows-1252, so without it their amounts would lose the sign).
-    ReplaceEvery(s, QChar(0x0096), u'-');
-    ReplaceEvery(s, QChar(0x2013), u'-');
+    UnifyMinusSigns(s);
     for (QStringView noise : kNoise) RemoveEvery(s, noise);
 
     // Debit and overdraft markers count only at the end; the credit marker
@@ -97,8 +158,7 @@ bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict, TDe
     if (s.endsWith(u" D")) ReplaceEvery(s, u" D", u"-");
     ReplaceFirst(s, u" CR", u"-");
     RemoveEvery(s, u"KT");
-    RemoveEvery(s, QChar(0x00A0));
-    RemoveEvery(s, u'\'');
+    const bool arabicDecimal = UnifyGroupMarks(s);
 
     if (s.endsWith(u'-')) {
         s.chop(1);
@@ -106,20 +166,27 @@ bool TryConvertAmountSteps(const QString &text, double &value, bool aStrict, TDe
     }
     if (!aStrict) {
         qsizetype b = 0;
-        while (b < s.size() && !InLeadingSet(s.at(b))) ++b;
+        while (b < s.size() && !InLeadingSet(s.at(b)) && !IsOtherDash(s.at(b))) ++b;
         s.remove(0, b);
     }
     s = rtl::Trim(s);
+    // A form that shows its own mark is read by it under every locale; only
+    // a form that leaves the mark open follows the locale.
+    if (arabicDecimal) mark = TDecimalMark::Point;
+    else if (mark == TDecimalMark::Locale) mark = DecimalMarkShownBy(s);
+    // With a known mark the text leaves the settling step in "." notation,
+    // so nothing after it depends on the locale.
+    const QChar decimal = mark == TDecimalMark::Locale ? rtl::FormatSettings().DecimalSeparator : QChar(u'.');
     SettleDecimalMark(s, mark);
     ToLocaleNotation(s, decimal);
     if (!aStrict) {
         qsizetype e = s.size();
-        while (e > 0 && !InTrailingSet(s.at(e - 1), decimal)) --e;
+        while (e > 0 && !InTrailingSet(s.at(e - 1), decimal) && !IsOtherDash(s.at(e - 1))) --e;
         s.truncate(e);
     }
 
     if (s.isEmpty() || (s.size() == 1 && s.at(0) == decimal)) return false;
-    // Exponent notation is refused.
+    // Exponent notation is refused: an "E" left now stands between digits.
     if (s.contains(u'E') || s.contains(u'e')) return false;
     double v = 0;
     if (!rtl::TryStrToFloat(s, v, decimal)) return false;

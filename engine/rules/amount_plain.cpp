@@ -33,15 +33,18 @@ bool ReadPlainAmount(QStringView text, QChar decimal, TDecimalMark mark, double 
     // decimal comma and the point groups thousands. A comma is a decimal
     // mark when 1, 2 or 4 digits follow it; otherwise the mark decides: it
     // separates thousands and goes, unless the file groups no thousands or
-    // writes a decimal comma, or the mark is the locale's and the locale's
-    // own separator is the comma.
+    // writes a decimal comma. Under the mark Locale a comma that cannot
+    // group thousands by its form ("1234,567", "0,500", "12,34567") is the
+    // decimal mark, and one that can ("1,234") is when the locale's own
+    // separator is the comma.
     const qsizetype after = n - sep - 1;
     bool decimalMark = false;
     if (sep >= 0 && text[sep] == u'.')
         decimalMark = !(mark == TDecimalMark::Comma && GroupsThousands(text, sep, u'.'));
     else if (sep >= 0)
         decimalMark = after == 1 || after == 2 || after == 4 || mark == TDecimalMark::Comma ||
-                      mark == TDecimalMark::Ungrouped || (mark == TDecimalMark::Locale && decimal == u',');
+                      mark == TDecimalMark::Ungrouped ||
+                      (mark == TDecimalMark::Locale && (decimal == u',' || !GroupsThousands(text, sep, u',')));
     double v = 0;
     if (sep < 0 || decimalMark) {
         converted = rtl::TryStrToFloat(text, v, sep < 0 ? u'.' : text[sep]);

@@ -48,14 +48,14 @@ bool GroupsThousands(QStringView s, qsizetype first, QChar separator)
 TDecimalMark DecimalMarkShownBy(QStringView s)
 {
     qsizetype point = -1, comma = -1, points = 0, commas = 0;
-    bool spaced = false; // a blank between digits before the first comma: "1 234,56"
+    bool spaced = false; // a blank group mark between digits before the first comma: "1 234,56"
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
         if (c == u'.') {
             if (points++ == 0) point = i;
         } else if (c == u',') {
             if (commas++ == 0) comma = i;
-        } else if (c == u' ' && comma < 0 && i > 0 && i + 1 < s.size() && IsDigit(s[i - 1]) && IsDigit(s[i + 1])) {
+        } else if (comma < 0 && IsBlankGroupMark(c) && i > 0 && i + 1 < s.size() && IsDigit(s[i - 1]) && IsDigit(s[i + 1])) {
             spaced = true;
         }
     }

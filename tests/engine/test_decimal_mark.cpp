@@ -30,6 +30,15 @@ private slots:
         QTest::newRow("several points grouping") << "1.234.567" << M::Comma;
         QTest::newRow("four digits before comma and three decimals") << "1234,567" << M::Comma;
         QTest::newRow("comma with euro sign") << QStringLiteral(u"\u20AC 7,25") << M::Comma;
+        // Every blank and apostrophe locales group with tells a comma after it.
+        QTest::newRow("no-break space grouping before a comma") << u"1\u00A0234,567"_qs << M::Comma;
+        QTest::newRow("narrow no-break space grouping before a comma") << u"-1\u202F234,567"_qs << M::Comma;
+        QTest::newRow("thin space grouping before a comma") << u"1\u2009234,567"_qs << M::Comma;
+        QTest::newRow("figure space grouping before a comma") << u"1\u2007234,567"_qs << M::Comma;
+        QTest::newRow("apostrophe grouping before a comma") << "1'234,567" << M::Comma;
+        QTest::newRow("right single quote grouping before a comma") << u"1\u2019234,567"_qs << M::Comma;
+        QTest::newRow("narrow no-break space grouping before a point") << u"1\u202F234.50"_qs << M::Point;
+        QTest::newRow("right single quote grouping before a point") << u"-1\u2019234.50"_qs << M::Point;
 
         QTest::newRow("comma and three digits may group") << "-1,234" << M::Locale;
         QTest::newRow("point and three digits may group") << "1.234" << M::Locale;
@@ -37,6 +46,9 @@ private slots:
         QTest::newRow("whole number") << "-1234" << M::Locale;
         QTest::newRow("nothing after the comma") << "12," << M::Locale;
         QTest::newRow("blank not between digits") << "- 1,234" << M::Locale;
+        QTest::newRow("narrow blank not between digits") << u"-\u202F1,234"_qs << M::Locale;
+        QTest::newRow("narrow blank after the comma") << u"1,234\u202F567"_qs << M::Locale;
+        QTest::newRow("narrow blanks grouping a whole number") << u"1\u202F234\u202F567"_qs << M::Locale;
         QTest::newRow("several commas not in groups of three") << "1,2,3" << M::Locale;
         QTest::newRow("several points not in groups of three") << "1.234.56" << M::Locale;
         QTest::newRow("empty") << "" << M::Locale;

@@ -513,6 +513,11 @@ private slots:
         row("exponent notation is refused as in amounts", "1E5", 0);
         row("fifteen integer digits", "250000000000000.25", 250000000000000.25);
         row("thirteen integer digits with a decimal comma", "1000000000000,50", 1000000000000.50);
+        row("minus sign", u"\u2212100.00"_qs, -100);
+        row("full-width hyphen-minus", u"\uFF0D100.00"_qs, -100);
+        row("narrow no-break space groups before a decimal comma", u"-1\u202F234,56"_qs, -1234.56);
+        row("right single quote groups before a decimal point", u"1\u2019234.56"_qs, 1234.56);
+        row("currency code after", "-1234.56 EUR", -1234.56);
     }
     void ledgerBalanceText()
     {
@@ -576,6 +581,43 @@ private slots:
         row("commas group before a point", "1,234.56", 1234.56);
         row("points group before a comma", "1.234,56", 1234.56);
         row("blanks group before a comma", "1 234,56", 1234.56);
+        row("minus sign before a comma and three digits", u"\u22121,234"_qs, -1.234);
+        row("hyphen before a decimal point", u"\u201012.5"_qs, -12.5);
+        row("thin space groups before a comma", u"1\u2009234,56"_qs, 1234.56);
+    }
+
+    // A statement amount takes every minus and group mark the amount rules
+    // know, under either separator; a dash that is no minus is not dropped.
+    void statementAmountText_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<double>("amount");
+        const auto row = [](const char *name, const QString &written, double amount) {
+            for (const QChar separator : {QChar(u'.'), QChar(u',')})
+                QTest::addRow("%s [%c]", name, char(separator.unicode())) << separator << written << amount;
+        };
+        row("hyphen-minus", "-12.50", -12.5);
+        row("minus sign", u"\u221212.50"_qs, -12.5);
+        row("full-width hyphen-minus", u"\uFF0D12.50"_qs, -12.5);
+        row("hyphen", u"\u201012.50"_qs, -12.5);
+        row("en dash", u"\u201312.50"_qs, -12.5);
+        row("trailing minus sign", u"12.50\u2212"_qs, -12.5);
+        row("plain positive", "12.50", 12.5);
+        row("em dash is refused, not dropped", u"\u201412.50"_qs, 0);
+        row("narrow no-break space groups", u"-1\u202F234,50"_qs, -1234.5);
+        row("euro code after", "-12.50 EUR", -12.5);
+        row("exponent stays refused", "1.5E-3", 0);
+    }
+    void statementAmountText()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, written);
+        QFETCH(double, amount);
+        LocaleScope locale(LocaleScope::Settings(separator));
+        const ReadCapture c = ReadCapture::Run(Bank(Txn("20240101", written, "a")), "t.ofx");
+        QCOMPARE(c.Delivered.size(), size_t(1));
+        QCOMPARE(c.Item(0)->Amount(), amount);
     }
     void investmentAmountText()
     {

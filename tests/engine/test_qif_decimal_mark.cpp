@@ -16,9 +16,9 @@ QString Number(double v) { return QString::number(v, 'g', 15); }
 
 // Each transaction's signed amount, then its price and quantity when set;
 // memorized ones after the others, split parts after their parent.
-QString AmountsRead(const QStringList &lines, QChar decimal)
+QString AmountsRead(const QStringList &lines, const rtl::TFormatSettings &settings)
 {
-    LocaleScope locale(LocaleScope::Settings(decimal, 2024));
+    LocaleScope locale(settings);
     EngineScope engine;
     DeliveryLog log;
     TQIFParser::ParseStrings(lines, QStringLiteral("test.qif"), log.Load(), log.Items(), log.Categories(),
@@ -36,6 +36,8 @@ QString AmountsRead(const QStringList &lines, QChar decimal)
         if (c->Budget() != 0) out << u'B' + Number(c->Budget());
     return out.join(u' ');
 }
+
+QString AmountsRead(const QStringList &lines, QChar decimal) { return AmountsRead(lines, LocaleScope::Settings(decimal, 2024)); }
 
 } // namespace
 
@@ -72,6 +74,12 @@ private slots:
             << QStringList{"!Type:Security", "NAcme", "T1,5", "^", "!Type:Bank", "T-1,234", "^"} << M::Locale;
         QTest::newRow("price list is not read")
             << QStringList{"!Type:Prices", "\"TSLA\",12.50,\" 1/ 2'24\"", "^", "!Type:Bank", "T12,50", "^"} << M::Comma;
+        QTest::newRow("narrow no-break space grouping before a comma")
+            << QStringList{"!Type:Bank", u"T-1\u202F234,567"_qs, "^", "T-1,234", "^"} << M::Comma;
+        QTest::newRow("thin space grouping before a comma") << QStringList{u"T1\u2009234,567"_qs, "^"} << M::Comma;
+        QTest::newRow("right single quote grouping before a point") << QStringList{u"T-1\u2019234.50"_qs, "^"} << M::Point;
+        QTest::newRow("minus sign before a decimal comma") << QStringList{u"T\u221212,50"_qs, "^"} << M::Comma;
+        QTest::newRow("currency code after a decimal point") << QStringList{"T-12.50 EUR", "^", "T-1,234", "^"} << M::Point;
         QTest::newRow("category description is no amount")
             << QStringList{"!Type:Cat", "NFood", "D1,5 kg", "^", "!Type:Bank", "T-1,234", "^"} << M::Locale;
     }
@@ -122,6 +130,50 @@ private slots:
         QFETCH(QString, atComma);
         QCOMPARE(AmountsRead(lines, u'.'), atPoint);
         QCOMPARE(AmountsRead(lines, u','), atComma);
+    }
+
+    // Minus signs, group marks and currency codes as locales and programs
+    // write them, and a file whose amounts disagree on the mark: the same
+    // amounts under every locale.
+    void signsGroupMarksAndCodesUnderEveryLocale_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("amounts");
+        const auto file = [](const QStringList &amounts) {
+            QStringList lines{"!Type:Bank"};
+            for (const QString &a : amounts) lines << "D01/15/2024" << u'T' + a << "PShop" << "^";
+            return lines;
+        };
+        QTest::newRow("minus sign") << file({u"\u221212.50"_qs}) << "-12.5";
+        QTest::newRow("full-width hyphen-minus") << file({u"\uFF0D12.50"_qs}) << "-12.5";
+        QTest::newRow("hyphen") << file({u"\u201012.50"_qs}) << "-12.5";
+        QTest::newRow("small hyphen-minus, figure dash, non-breaking hyphen")
+            << file({u"\uFE6312.50"_qs, u"\u201212.50"_qs, u"\u201112.50"_qs}) << "-12.5 -12.5 -12.5";
+        QTest::newRow("hyphen-minus, trailing minus, parentheses, plain")
+            << file({"-12.50", "12.50-", "(12.50)", "12.50"}) << "-12.5 -12.5 -12.5 12.5";
+        QTest::newRow("narrow no-break space groups") << file({u"-1\u202F234,50"_qs}) << "-1234.5";
+        QTest::newRow("thin space groups") << file({u"-1\u2009234,50"_qs}) << "-1234.5";
+        QTest::newRow("right single quote groups") << file({u"-1\u2019234.50"_qs}) << "-1234.5";
+        QTest::newRow("narrow blank groups before a comma and three digits")
+            << file({u"1\u202F234,567"_qs, "12.50"}) << "1234.567 12.5";
+        QTest::newRow("euro code after a decimal point") << file({"-12.50 EUR"}) << "-12.5";
+        QTest::newRow("euro code after a grouped decimal comma") << file({"-1.234,50 EUR"}) << "-1234.5";
+        QTest::newRow("other codes and signs") << file({"-12.50 USD", "-12,50 kr", u"-12,50 \u20AC"_qs, "EUR -12,50"})
+                                              << "-12.5 -12.5 -12.5 -12.5";
+        QTest::newRow("exponent stays refused") << file({"1E5", "1.5E-3", "12.50"}) << "0 0 12.5";
+        QTest::newRow("marks disagree: several commas only group")
+            << file({"12,50", "1,234.56", "1,234,567"}) << "12.5 1234.56 1234567";
+        QTest::newRow("marks disagree: several points only group")
+            << file({"12,50", "1,234.56", "1.234.567"}) << "12.5 1234.56 1234567";
+        QTest::newRow("marks disagree: forms that cannot group")
+            << file({"12,50", "1,234.56", "1234,567", "0,500", "1234.567"}) << "12.5 1234.56 1234.567 0.5 1234.567";
+    }
+    void signsGroupMarksAndCodesUnderEveryLocale()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, amounts);
+        for (const char *name : {"C", "de_DE", "fr_FR", "de_CH", "sv_SE", "ar_EG"})
+            QCOMPARE(AmountsRead(lines, LocaleScope::SettingsOf(QLatin1String(name))), amounts);
     }
 
     void fixtureFiles_data()

@@ -9,9 +9,13 @@
 #include "rtl/numbers.h"
 #include "writer_support.h"
 
+#include <QLocale>
 #include <QtTest>
 #include <bit>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <set>
 
 namespace {
 QString Money(double v) { return rtl::FormatFixed(v, 2, u'.'); }
@@ -127,6 +131,74 @@ QStringList QifKeys(const ReadCapture &c)
     }
     return keys;
 }
+// Fixed-point number patterns a caller may give the QIF writer, with the
+// most decimals each writes.
+struct TFixedPattern {
+    const char *pattern;
+    int decimals;
+};
+constexpr TFixedPattern kFixedPatterns[] = {
+    {"0.00", 2},     {"#,##0.00", 2}, {"#,##0", 0},      {"0", 0},
+    {"#,##0.0", 1},  {"#,##0.000", 3}, {"0.0000", 4},     {"#,##0.##", 2},
+    {"#,##0.00;(#,##0.00)", 2}, {"0.00;-0.00;0.00", 2}, {"#,###.00", 2},
+};
+
+// Amounts of every size from cents to twelve integer digits, of either sign,
+// the same for every run: edges of the thousands groups, then random ones.
+QList<double> SampleAmounts()
+{
+    QList<double> values{0.01, -0.5, 12.5, -999.99, 999.5, 1000, -1234.5, 1234.567, 0.1234, -12345.678,
+                         1234567.891, -12345678.9, 100000000000.25, -999999999999.99};
+    std::mt19937 rng(37u);
+    std::uniform_int_distribution<int> digits(0, 11);
+    std::uniform_int_distribution<int> fraction(0, 9999);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int k = 0; k < 10; ++k) {
+        const double whole = std::floor(std::pow(10.0, digits(rng)) * (1 + fraction(rng)) / 10000.0);
+        const double v = whole + fraction(rng) / 10000.0;
+        values << (sign(rng) ? -v : v);
+    }
+    return values;
+}
+
+// One amount written with one pattern.
+struct TWritten {
+    double value;
+    const TFixedPattern *pattern;
+};
+
+// What the QIF writer writes for the amounts, one record each (with two
+// split parts when asked), read back as one file: "" when every amount is
+// its value at its pattern's decimals, else the file.
+QString QifAmountsBack(const QList<TWritten> &amounts, uint8_t target, bool splits)
+{
+    TParsedAccount *A = NewAccount(QStringLiteral("Checking"), QStringLiteral("1"), QStringLiteral("Bank"));
+    QStringList doc;
+    TQIFWriter::QIFAccountInfo(A, doc, QStringLiteral("Bank"), QStringLiteral("Default"), target);
+    for (const TWritten &w : amounts) {
+        TParsedTransaction *T = NewTransaction(A, 2024, 3, 1, w.value, QStringLiteral("Shop"));
+        if (splits) {
+            AddPart(T, w.value, QStringLiteral("Sales"));
+            AddPart(T, -w.value / 4, QStringLiteral("Fee"));
+        }
+        const QString pattern = QLatin1String(w.pattern->pattern);
+        QStringList record;
+        doc += TQIFWriter::TransactionToQIF(T, record, pattern, pattern, false, target);
+    }
+    const ReadCapture read = ReadCapture::Run(doc, QStringLiteral("x.qif"));
+    if (read.Delivered.size() != size_t(amounts.size())) return doc.join(u'|');
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        const int d = amounts[i].pattern->decimals;
+        const double v = amounts[i].value;
+        const auto same = [d](double a, double b) { return rtl::FormatFixed(a, d, u'.') == rtl::FormatFixed(b, d, u'.'); };
+        TParsedTransaction &t = *read.Item(size_t(i));
+        const bool partsBack = !splits || (t.SplitCount() == 2 && same(t.Split()[0]->SplitAmount(), v)
+                                           && same(t.Split()[1]->SplitAmount(), -v / 4));
+        if (!same(t.Amount(), v) || !partsBack) return doc.join(u'|');
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestWriterRoundtrip : public QObject {
@@ -307,6 +379,54 @@ private slots:
         const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
         QCOMPARE(ofx.Delivered.size(), size_t(1));
         QCOMPARE(Money(ofx.Item(0)->Amount()), Money(amount));
+    }
+
+    // What the writers write under every locale Qt knows, with every
+    // fixed-point pattern and for both decimal separators the QIF targets
+    // write, their readers read back as the same value: in a file of many
+    // amounts, and alone in its file, where no other amount tells the mark.
+    // The writers and readers see a locale only through its separators, so
+    // each amount is written alone once for each pair of them.
+    void writtenAmountsReadBackUnderEveryLocale()
+    {
+        const QList<double> values = SampleAmounts();
+        const uint8_t targets[] = {uint8_t(QIFTargetRows().QIFRowQuicken2017PC),
+                                   uint8_t(QIFTargetRows().QIFRowOldMSMoneyNonUS)};
+        std::set<std::pair<char16_t, char16_t>> separators;
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        for (const QLocale &locale : locales) {
+            const rtl::TFormatSettings settings = rtl::FormatSettingsOf(locale);
+            LocaleScope scope(settings);
+            const QString where = locale.name() + QStringLiteral(": ");
+            // Every locale: one file of a few amounts in every pattern.
+            QList<TWritten> mixed;
+            for (const TFixedPattern &p : kFixedPatterns)
+                for (qsizetype k = 0; k < 4; ++k) mixed.append({values[(k * 7 + mixed.size()) % values.size()], &p});
+            for (const uint8_t target : targets) {
+                const QString wrong = QifAmountsBack(mixed, target, false);
+                QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+            }
+            if (!separators.insert({settings.DecimalSeparator.unicode(), settings.ThousandSeparator.unicode()}).second)
+                continue;
+            // Each pair of separators: every amount alone in its file, with
+            // split parts.
+            for (const uint8_t target : targets)
+                for (const TFixedPattern &p : kFixedPatterns)
+                    for (const double v : values) {
+                        const QString wrong = QifAmountsBack({{v, &p}}, target, true);
+                        QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+                    }
+            for (const double v : values) {
+                TParsedAccount *B = NewAccount(QStringLiteral("Savings"), QStringLiteral("2"), QStringLiteral("SAVINGS"));
+                TParsedTransaction *U = NewTransaction(B, 2024, 3, 1, v, QStringLiteral("Shop"));
+                const QStringList lines = WriteOneTransaction(B, U);
+                const ReadCapture ofx = ReadCapture::Run(lines, QStringLiteral("x.ofx"));
+                QCOMPARE(ofx.Delivered.size(), size_t(1));
+                QVERIFY2(Money(ofx.Item(0)->Amount()) == Money(v), qPrintable(where + lines.join(u'|')));
+            }
+        }
+        QVERIFY(separators.size() > 5);
     }
 
     void qifMarkupCannotEscapeItsRecord()
