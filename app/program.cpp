@@ -1,8 +1,8 @@
 #include "program.h"
 
 #include "app_modules.h"
-#include "mainwindow.h"
 #include "ui/services.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <memory>

@@ -18,7 +18,6 @@
 // click), and above_text_B_per_txn (that peak less the file's text held as
 // UTF-16, per transaction).
 #include "loading/statement_file.h"
-#include "mainwindow.h"
 #include "modules.h"
 #include "ofx_generator.h"
 #include "peak_memory.h"
@@ -29,6 +28,7 @@
 #include "source/source_memo.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "modules.h"
 
 #include "model/account.h"
-#include "ofx/ofx_writer_options.h"
-#include "qif/qif_writer_options.h"
+#include "ofx/writer/ofx_writer_options.h"
+#include "qif/writer/qif_writer_options.h"
 #include "rules/date_helper.h"
 
 void EngineStartup()

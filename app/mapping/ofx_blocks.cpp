@@ -4,7 +4,7 @@
 #include "model/securities.h"
 #include "model/transaction.h"
 #include "ofx/ofx_security_list.h"
-#include "ofx/ofx_writer.h"
+#include "ofx/writer/ofx_writer.h"
 
 #include <algorithm>
 

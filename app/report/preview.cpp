@@ -3,7 +3,7 @@
 #include "report/error.h"
 #include "report/renderer.h"
 #include "report/report.h"
-#include "save_name.h"
+#include "ui/save_name.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "platform/browser.h"
 #include "platform/http_post.h"
-#include "site_config.h"
+#include "platform/site_config.h"
 #include "ui/file_dialog.h"
 #include "ui/replace_question.h"
 #include "ui/services.h"

@@ -1,6 +1,6 @@
 #include "ui/replace_question.h"
 
-#include "save_name.h"
+#include "ui/save_name.h"
 
 #include <QMessageBox>
 

@@ -35,7 +35,7 @@
 // Not supported: other named entities ("&nbsp;" stays as written), XML
 // attributes, and any schema or nesting check.
 #include "model/callbacks.h"
-#include "ofx/ofx_writer.h"
+#include "ofx/writer/ofx_writer.h"
 #include "rtl/datetime.h"
 
 #include <QString>

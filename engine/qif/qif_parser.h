@@ -20,7 +20,7 @@
 // read so whatever that order. A date that cannot be read leaves its
 // transaction without a date (0) (qif/qif_dates.h).
 #include "model/callbacks.h"
-#include "qif/qif_writer.h"
+#include "qif/writer/qif_writer.h"
 #include "rules/payee_memo.h"
 
 #include <QString>

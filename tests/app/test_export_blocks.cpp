@@ -4,7 +4,7 @@
 #include "mapping/ofx_blocks.h"
 #include "model/account.h"
 #include "model/transaction.h"
-#include "ofx/ofx_writer.h"
+#include "ofx/writer/ofx_writer.h"
 #include "read_capture.h"
 #include "writer_support.h"
 

@@ -1,9 +1,9 @@
 // The main window: its controls, commands, first idle pass, error guard and
 // the ownership of loaded transactions.
 #include "model/account.h"
+#include "platform/site_config.h"
 #include "replace_cases.h"
 #include "rules/date_helper.h"
-#include "site_config.h"
 #include "source/source_memo.h"
 #include "window_fixture.h"
 

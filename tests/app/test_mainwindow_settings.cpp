@@ -2,9 +2,9 @@
 // and geometry read at creation and written at close, and a settings file
 // that cannot be written.
 #include "platform/folders.h"
+#include "platform/site_config.h"
 #include "rtl/datetime.h"
 #include "rules/date_helper.h"
-#include "site_config.h"
 #include "ui/screen_fit.h"
 #include "window_fixture.h"
 

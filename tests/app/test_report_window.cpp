@@ -2,11 +2,11 @@
 // loaded transactions, previewed through the window's services or written as
 // a PDF under the name confirmed in the save dialog.
 #include "app_modules.h"
-#include "mainwindow.h"
 #include "model/account.h"
 #include "report/report.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
+#include "window/mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

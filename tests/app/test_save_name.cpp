@@ -1,7 +1,7 @@
 // The name a save writes after its dialog confirmed one: ".pdf" added where
 // the name has no extension, and a second question whenever that completed
 // name is not the one the dialog asked about and something lies under it.
-#include "save_name.h"
+#include "ui/save_name.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // for instead of showing dialogs or reaching the network, and a scope with
 // the engine started, a pinned locale and a private configuration folder.
 #include "engine_scope.h"
-#include "mainwindow.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
+#include "window/mainwindow.h"
 
 #include "platform/storage.h"
 #include "version.h"

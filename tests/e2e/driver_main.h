@@ -2,8 +2,8 @@
 // main() runs it, with a Driver made over its window.
 #pragma once
 
-#include "mainwindow.h"
 #include "program.h"
+#include "window/mainwindow.h"
 
 #include <QString>
 #include <cstdio>

@@ -14,10 +14,10 @@
 // ROWS is the number of transactions the files hold together. Exit status 0
 // when every check held and both pictures were saved (and message.png when
 // a message was shown).
-#include "mainwindow.h"
 #include "program.h"
 #include "source/source_memo.h"
 #include "ui_steps.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

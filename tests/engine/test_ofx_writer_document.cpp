@@ -1,8 +1,8 @@
 #include "clock_scope.h"
 #include "engine_scope.h"
 #include "ofx/ofx_security_list.h"
-#include "ofx/ofx_writer.h"
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer.h"
+#include "ofx/writer/ofx_writer_options.h"
 #include "writer_support.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "engine_scope.h"
-#include "ofx/ofx_writer.h"
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer.h"
+#include "ofx/writer/ofx_writer_options.h"
 
 #include <QtTest>
 #include <memory>

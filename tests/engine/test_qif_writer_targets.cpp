@@ -1,6 +1,6 @@
 #include "engine_scope.h"
-#include "qif/qif_writer.h"
-#include "qif/qif_writer_options.h"
+#include "qif/writer/qif_writer.h"
+#include "qif/writer/qif_writer_options.h"
 #include "writer_support.h"
 
 #include <QtTest>

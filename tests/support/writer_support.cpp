@@ -1,7 +1,7 @@
 #include "writer_support.h"
 
 #include "engine_scope.h"
-#include "ofx/ofx_writer.h"
+#include "ofx/writer/ofx_writer.h"
 
 #include <QtTest>
 #include <cstdio>

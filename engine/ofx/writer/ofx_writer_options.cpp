@@ -1,5 +1,5 @@
-#include "ofx/ofx_writer.h"
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer.h"
+#include "ofx/writer/ofx_writer_options.h"
 #include "rtl/text.h"
 
 namespace {

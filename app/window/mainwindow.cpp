@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
-#include "grid_model.h"
+#include "grid/grid_model.h"
 #include "model/transaction.h"
 #include "platform/storage.h"
 #include "ui/guard.h"

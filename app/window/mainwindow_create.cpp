@@ -1,10 +1,10 @@
 // The window's creation steps, in their fixed order.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
+#include "platform/site_config.h"
 #include "platform/storage.h"
 #include "rtl/datetime.h"
 #include "rules/date_helper.h"
-#include "site_config.h"
 #include "ui/file_dialog.h"
 #include "ui/services.h"
 

@@ -1,13 +1,13 @@
 // The window's commands and option handlers, and the wiring of controls to them.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
-#include "file_names.h"
-#include "grid_model.h"
+#include "grid/grid_model.h"
 #include "model/transaction.h"
+#include "platform/file_names.h"
+#include "platform/site_config.h"
 #include "rules/date_helper.h"
-#include "save_name.h"
-#include "site_config.h"
 #include "ui/file_dialog.h"
+#include "ui/save_name.h"
 #include "ui/services.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "model/account.h"
-#include "ofx/ofx_writer.h"
-#include "ofx/ofx_writer_common.h"
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer.h"
+#include "ofx/writer/ofx_writer_common.h"
+#include "ofx/writer/ofx_writer_options.h"
 #include "rtl/clock.h"
 #include "rtl/text.h"
 

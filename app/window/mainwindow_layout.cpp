@@ -1,10 +1,10 @@
 // The window's controls: the visible strip, tabs, grid and memo, the menu,
 // the dialogs' settings, and the option holders on panels that stay hidden.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "grid/grid_header.h"
+#include "grid/grid_model.h"
 #include "grid/value_cells.h"
-#include "grid_model.h"
 #include "source/source_memo.h"
 #include "ui/file_dialog.h"
 

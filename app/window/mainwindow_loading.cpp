@@ -1,5 +1,5 @@
 // Choosing statement files and collecting their transactions in the window.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "loading/statement_file.h"
 #include "model/transaction.h"

@@ -1,8 +1,8 @@
 // The window's options and geometry in the settings store: read at creation,
 // written when the window closes.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
-#include "file_names.h"
+#include "platform/file_names.h"
 #include "platform/folders.h"
 #include "platform/storage.h"
 #include "rtl/text.h"

@@ -25,7 +25,7 @@
 //
 // The writer takes no ownership. TransactionToQIF removes every "+" from the
 // transaction's reference, a lasting change.
-#include "qif/qif_writer_options.h"
+#include "qif/writer/qif_writer_options.h"
 
 #include <QString>
 #include <QStringList>

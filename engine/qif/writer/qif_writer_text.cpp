@@ -1,5 +1,5 @@
 #include "model/account.h"
-#include "qif/qif_writer.h"
+#include "qif/writer/qif_writer.h"
 #include "rtl/safe_text.h"
 #include "rtl/text.h"
 

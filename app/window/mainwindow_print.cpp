@@ -1,5 +1,5 @@
 // The Print button: the transaction report over the loaded transactions.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "report/report.h"
 #include "report/transaction_printer.h"

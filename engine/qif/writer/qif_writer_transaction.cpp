@@ -1,6 +1,6 @@
 #include "model/transaction.h"
-#include "qif/qif_writer.h"
-#include "qif/qif_writer_options.h"
+#include "qif/writer/qif_writer.h"
+#include "qif/writer/qif_writer_options.h"
 #include "rtl/format_datetime.h"
 #include "rtl/format_float.h"
 #include "rtl/locale.h"

@@ -1,4 +1,4 @@
-#include "grid_model.h"
+#include "grid/grid_model.h"
 
 TTransactionGridModel::TTransactionGridModel(const QStringList &columnNames, TCellReader reader, QObject *parent)
     : QAbstractTableModel(parent), FColumnNames(columnNames), FReader(std::move(reader))

@@ -1,5 +1,5 @@
-#include "qif/qif_writer.h"
-#include "qif/qif_writer_options.h"
+#include "qif/writer/qif_writer.h"
+#include "qif/writer/qif_writer_options.h"
 
 #include <memory>
 

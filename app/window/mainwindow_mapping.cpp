@@ -1,6 +1,6 @@
 // Account mapping rows and the preparation of the loaded transactions for
 // export: OFX blocks, export lists and the grid's texts as lists.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "mapping/account_merge.h"
 #include "mapping/mapping_rows.h"

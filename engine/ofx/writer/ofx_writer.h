@@ -23,7 +23,7 @@
 // The writer takes no ownership: transactions, accounts and securities stay
 // with their owners. Writing a split parent gives its parts the parent's date
 // and payee and fills an empty part memo (a lasting change of the parts).
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer_options.h"
 #include "rtl/datetime.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "save_name.h"
+#include "ui/save_name.h"
 
-#include "file_names.h"
+#include "platform/file_names.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

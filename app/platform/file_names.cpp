@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "platform/file_names.h"
 
 QString ExtractFilePath(const QString &fileName) { return fileName.left(fileName.lastIndexOf(u'/') + 1); }
 

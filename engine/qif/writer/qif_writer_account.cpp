@@ -1,6 +1,6 @@
 #include "model/account.h"
-#include "qif/qif_writer.h"
-#include "qif/qif_writer_options.h"
+#include "qif/writer/qif_writer.h"
+#include "qif/writer/qif_writer_options.h"
 #include "rtl/safe_text.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The transaction grid: its columns, row count and cell texts.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "columns/column_attributes.h"
 #include "columns/column_index.h"
 #include "grid/cell_values.h"
 #include "grid/grid_columns.h"
-#include "grid_model.h"
+#include "grid/grid_model.h"
 #include "rtl/shown_text.h"
 
 #include <QHeaderView>

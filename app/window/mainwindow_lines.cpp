@@ -1,5 +1,5 @@
 // A transaction's column texts as a list or as one line.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "rules/utils.h"
 

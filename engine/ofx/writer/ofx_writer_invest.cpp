@@ -1,8 +1,8 @@
 #include "model/transaction.h"
 #include "ofx/ofx_security_list.h"
-#include "ofx/ofx_writer.h"
-#include "ofx/ofx_writer_common.h"
-#include "ofx/ofx_writer_options.h"
+#include "ofx/writer/ofx_writer.h"
+#include "ofx/writer/ofx_writer_common.h"
+#include "ofx/writer/ofx_writer_options.h"
 #include "rtl/safe_text.h"
 #include "rtl/text.h"
 

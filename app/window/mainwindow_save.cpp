@@ -1,6 +1,6 @@
 // What Save writes under the name the user confirmed: the transaction report
 // as a PDF file, the same pages the Print button previews.
-#include "mainwindow.h"
+#include "window/mainwindow.h"
 
 #include "report/error.h"
 #include "report/transaction_printer.h"
