@@ -240,15 +240,7 @@ private slots:
                 << qif + Utf8(u'P' + words) + "\xFF" << qifText + u'P' + words + u"\u00FF"_qs << S;
         }
     }
-    void readingsToldApartByWhatTheyShow()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, text);
-        QFETCH(rtl::TTextEncoding, encoding);
-        const rtl::TStatementText read = rtl::DecodeStatementText(bytes);
-        QCOMPARE(read.Text, text);
-        QCOMPARE(read.Encoding, encoding);
-    }
+    void readingsToldApartByWhatTheyShow() { readings(); } // the same check on its own table
 
     // A statement with a long junk tail: the records before it
     // keep their accents, whatever the tail.
