@@ -50,9 +50,11 @@ ask_until() {
   return 1
 }
 
-openbox --config-file "$rc" >"$out/openbox.log" 2>&1 & wm=$!
-until_true "$frame_tool" --wm ||
-  fail "the window manager did not start ($(kill -0 "$wm" 2>/dev/null && echo running || echo ended)): $(cat "$out/openbox.log")"
+openbox ${OPENBOX_DEBUG:+--debug} --config-file "$rc" >"$out/openbox.log" 2>&1 & wm=$!
+wm_ended() { ! kill -0 "$wm" 2>/dev/null; }
+wm_runs() { "$frame_tool" --wm || { wm_ended && return 0; false; }; }
+until_true wm_runs; if wm_ended; then wait "$wm"; fail "the window manager ended with status $?: $(cat "$out/openbox.log")"; fi
+"$frame_tool" --wm || fail "the window manager did not start: $(cat "$out/openbox.log")"
 
 preset() { printf "[main]\ninstalled=45292\n%s" "$1" > "$settings"; }
 stored() { for k in formleft formtop formwidth formheight Maximized; do grep -m1 "^$k=" "$settings" | tr "\n" " "; done; }
