@@ -50,10 +50,17 @@ ask_until() {
   return 1
 }
 
-openbox ${OPENBOX_DEBUG:+--debug} --config-file "$rc" >"$out/openbox.log" 2>&1 & wm=$!
+# The window manager, started again should it end before it runs (seen
+# rarely on a loaded machine, with nothing in its log): the windows are
+# what is tested, not its start.
 wm_ended() { ! kill -0 "$wm" 2>/dev/null; }
-wm_runs() { "$frame_tool" --wm || { wm_ended && return 0; false; }; }
-until_true wm_runs; if wm_ended; then wait "$wm"; fail "the window manager ended with status $?: $(cat "$out/openbox.log")"; fi
+wm_runs() { "$frame_tool" --wm || wm_ended; }
+for try in 1 2 3; do
+  openbox ${OPENBOX_DEBUG:+--debug} --config-file "$rc" >"$out/openbox.log" 2>&1 & wm=$!
+  until_true wm_runs
+  wm_ended || break
+  wait "$wm"; echo "the window manager ended with status $? (try $try): $(cat "$out/openbox.log")"
+done
 "$frame_tool" --wm || fail "the window manager did not start: $(cat "$out/openbox.log")"
 
 preset() { printf "[main]\ninstalled=45292\n%s" "$1" > "$settings"; }
