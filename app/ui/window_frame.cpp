@@ -102,8 +102,8 @@ std::optional<QMargins> PublishedFrame(const QWidget &window)
 
 class TX11FrameWatch : public TWindowFrameWatch, public QAbstractNativeEventFilter {
 public:
-    TX11FrameWatch(xcb_window_t window, xcb_atom_t atom, std::function<void()> changed)
-        : FWindow(window), FAtom(atom), FChanged(std::move(changed))
+    TX11FrameWatch(xcb_window_t window, const TWindowManagerAtoms &atoms, std::function<void()> changed)
+        : FWindow(window), FFrameExtents(atoms.FrameExtents), FState(atoms.State), FChanged(std::move(changed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -117,13 +117,18 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
-        if (property->window == FWindow && property->atom == FAtom) FChanged();
+        if (property->window != FWindow) return false;
+        // The state is published apart from the frame and the geometry, and
+        // may come last: only then is a window on its way back from
+        // maximised known to be shown normal.
+        if (property->atom == FFrameExtents || property->atom == FState) FChanged();
         return false;
     }
 
 private:
     xcb_window_t FWindow;
-    xcb_atom_t FAtom;
+    xcb_atom_t FFrameExtents;
+    xcb_atom_t FState;
     std::function<void()> FChanged;
 };
 #endif
@@ -151,9 +156,9 @@ std::unique_ptr<TWindowFrameWatch> WatchWindowFrame(const QWidget &window, std::
 {
 #ifdef CORVANET_HAVE_XCB
     if (xcb_connection_t *c = X11Connection(); c && window.testAttribute(Qt::WA_WState_Created)) {
-        const xcb_atom_t atom = Atoms(c).FrameExtents;
-        if (atom != XCB_ATOM_NONE)
-            return std::make_unique<TX11FrameWatch>(xcb_window_t(window.winId()), atom, std::move(changed));
+        const TWindowManagerAtoms atoms = Atoms(c);
+        if (atoms.FrameExtents != XCB_ATOM_NONE || atoms.State != XCB_ATOM_NONE)
+            return std::make_unique<TX11FrameWatch>(xcb_window_t(window.winId()), atoms, std::move(changed));
     }
 #endif
     (void)window;

@@ -21,9 +21,9 @@ QMargins CurrentWindowFrame(const QWidget &window);
 // take in a new frame and geometry before it hears of the new state.
 bool ShownOtherThanNormal(const QWidget &window);
 
-// Calls `changed` whenever the window manager publishes a new frame for
-// `window`, for as long as the returned watch lives; does nothing where
-// frames are not published.
+// Calls `changed` whenever the window manager publishes a new frame or a new
+// state for `window`, for as long as the returned watch lives; does nothing
+// where neither is published.
 class TWindowFrameWatch {
 public:
     virtual ~TWindowFrameWatch() = default;

@@ -3,6 +3,7 @@
 // timer, as a user would), and a close. The program's own configuration is
 // the settings file alone.
 #include "window_fixture.h"
+#include "window_wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ private slots:
             services.SetParentWindow(w.get());
             ConfirmNextDialog(statement);
             w->show(); // the first idle pass opens the dialog
-            QTRY_COMPARE(w->edFileName->text(), statement);
+            QTRY_COMPARE_WITH_TIMEOUT(w->edFileName->text(), statement, kWindowWaitMs);
             ConfirmNextDialog(saved);
             w->MenuItem6->trigger();
             QVERIFY(QFileInfo(saved).isFile());

@@ -1,6 +1,7 @@
 // The transaction grid: its columns (captions, widths, alignments, position
 // bytes) and the text of its cells under "." and "," decimal separators.
 #include "loading_fixture.h"
+#include "window_wait.h"
 
 #include "columns/column_index.h"
 #include "grid/cell_values.h"
@@ -224,7 +225,7 @@ private slots:
         // The header alone, wide enough for every column, as the window shows it.
         w.Window->resize(header->length() + 100, 400);
         w.Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get(), kWindowWaitMs));
         header->resize(header->length(), header->height());
         const int left = header->sectionViewportPosition(column);
         const int width = header->sectionSize(column);
@@ -246,7 +247,7 @@ private slots:
         const QPoint at(left + width / 2, header->height() / 2);
         QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
         QApplication::sendEvent(header->viewport(), &help);
-        QTRY_COMPARE(QToolTip::text(), caption);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), caption, kWindowWaitMs);
         QToolTip::hideText();
         w.Window->hide();
     }
@@ -369,7 +370,7 @@ private slots:
         QTableView *view = w.Window->grTransactions;
         w.Window->resize(view->horizontalHeader()->length() + 100, 400);
         w.Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get(), kWindowWaitMs));
         view->resize(view->horizontalHeader()->length() + 10, view->height());
 
         const int column = int(w.Window->ColumnNames.indexOf(caption));
@@ -400,7 +401,7 @@ private slots:
         const QPoint at(left + width / 2, view->rowViewportPosition(0) + view->rowHeight(0) / 2);
         QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &help);
-        if (drawn == u"<" || drawn == u"###") QTRY_COMPARE(QToolTip::text(), whole);
+        if (drawn == u"<" || drawn == u"###") QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), whole, kWindowWaitMs);
         QToolTip::hideText();
         w.Window->hide();
     }
@@ -437,7 +438,7 @@ private slots:
         QTableView *view = w.Window->grTransactions;
         w.Window->resize(view->horizontalHeader()->length() + 100, 400);
         w.Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.Window.get(), kWindowWaitMs));
         const int column = int(w.Window->ColumnNames.indexOf(QStringLiteral("Payee")));
         const int left = view->columnViewportPosition(column);
         TextRecorder recorder(view->viewport()->size());

@@ -6,6 +6,7 @@
 #include "rules/date_helper.h"
 #include "source/source_memo.h"
 #include "window_fixture.h"
+#include "window_wait.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -210,7 +211,7 @@ private slots:
         FakeServices services;
         TfmMain w(services);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kWindowWaitMs));
         const QRect menu = w.MainMenu1->geometry();
         const QRect client = w.centralWidget()->geometry();
         QVERIFY(menu.height() > 0);
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(w.FirstTime);
         QCOMPARE(services.Dialogs, QStringList());
         w.show();
-        QTRY_COMPARE(services.Dialogs, QStringList{"OpenDialog1"});
+        QTRY_COMPARE_WITH_TIMEOUT(services.Dialogs, QStringList{"OpenDialog1"}, kWindowWaitMs);
         QCOMPARE(w.FirstTime, false);
         w.hide();
         w.show();
@@ -449,7 +450,7 @@ private slots:
         if (route == "save") w.MenuItem6->trigger();
         else if (route == "browse") w.btBrowse->click();
         else w.show();
-        QTRY_COMPARE(services.Messages, QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(services.Messages, QStringList{message}, kWindowWaitMs);
         QVERIFY(w.btBrowse->isEnabled());
         w.hide();
     }

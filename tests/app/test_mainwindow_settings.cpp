@@ -7,6 +7,7 @@
 #include "rules/date_helper.h"
 #include "ui/screen_fit.h"
 #include "window_fixture.h"
+#include "window_wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,15 +215,16 @@ private slots:
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWindowWaitMs));
         const QMargins frame = WindowFrame(*w);
         QVERIFY2(!frame.isNull(), "the platform gives windows no frame");
-        QTRY_VERIFY2(area.contains(w->frameGeometry()),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                    .arg(w->frameGeometry().x())
-                                    .arg(w->frameGeometry().y())
-                                    .arg(w->frameGeometry().width())
-                                    .arg(w->frameGeometry().height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(w->frameGeometry()),
+                                  qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                 .arg(w->frameGeometry().x())
+                                                 .arg(w->frameGeometry().y())
+                                                 .arg(w->frameGeometry().width())
+                                                 .arg(w->frameGeometry().height())),
+                                  kWindowWaitMs);
         // Only as much smaller as the frame needs.
         QVERIFY(w->frameGeometry().width() == area.width() || w->frameGeometry().height() == area.height());
         const QRect shown(w->pos(), w->size());
@@ -234,7 +236,7 @@ private slots:
 
         w = std::make_unique<TfmMain>(services);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWindowWaitMs));
         QCoreApplication::processEvents();
         QCOMPARE(QRect(w->pos(), w->size()), shown);
         CloseAndDestroy(w);
@@ -271,7 +273,7 @@ private slots:
         FakeServices services;
         auto w = std::make_unique<TfmMain>(services);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWindowWaitMs));
         settle();
         QCOMPARE(w->isMaximized(), startMaximised);
         if (startMaximised) QVERIFY(w->size() != normal.size());
@@ -289,7 +291,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             w = std::make_unique<TfmMain>(services);
             w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWindowWaitMs));
             settle();
             QCOMPARE(w->isMaximized(), closedMaximised);
             CloseAndDestroy(w);
@@ -297,7 +299,7 @@ private slots:
         }
         w = std::make_unique<TfmMain>(services);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWindowWaitMs));
         w->showNormal();
         settle();
         QCOMPARE(QRect(w->pos(), w->size()), normal);

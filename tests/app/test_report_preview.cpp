@@ -1,8 +1,9 @@
 // The preview window over prepared pages: drawn once on opening, navigation,
 // printing through the (replaced) print dialog, PDF export and page setup.
-#include "report/preview.h"
 #include "replace_cases.h"
+#include "report/preview.h"
 #include "report_fixture.h"
+#include "window_wait.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
@@ -178,7 +179,7 @@ private slots:
         FakeUi fake;
         TReportPreview preview(report, fake.Ui());
         preview.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(QTest::qWaitForWindowExposed(&preview, kWindowWaitMs));
         QCOMPARE(preview.View()->pageCount(), pages);
         QCOMPARE(preview.findChild<QSpinBox *>("sePage")->maximum(), pages);
 
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(preview.screen()->availableGeometry().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
 
         preview.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        QVERIFY(QTest::qWaitForWindowActive(&preview, kWindowWaitMs));
         QTest::keyClick(&preview, Qt::Key_Escape);
         QVERIFY(!preview.isVisible());
         QCOMPARE(preview.result(), int(QDialog::Accepted));

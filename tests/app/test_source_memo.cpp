@@ -2,11 +2,12 @@
 // between words), finding a row and a line's first row, and what it shows,
 // selects and copies.
 #include "engine_scope.h"
-#include "rtl/statement_lines.h"
+#include "mixed_text.h"
 #include "rtl/owned_text.h"
+#include "rtl/statement_lines.h"
 #include "source/source_memo.h"
 #include "source/source_rows.h"
-#include "mixed_text.h"
+#include "window_wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -251,7 +252,7 @@ private slots:
         memo.setFont(SourceFont());
         memo.resize(viewWidth, 200);
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         memo.SetLines({QStringLiteral("first"), line, QStringLiteral("last")});
 
         const QFontMetricsF metrics(memo.font(), memo.viewport());
@@ -447,7 +448,7 @@ private slots:
         const QString body = OneLineOfx().repeated(6);
         memo.SetLines({QStringLiteral("OFXHEADER:100"), QStringLiteral("DATA:OFXSGML"), QString(), body});
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
         QScrollBar *bar = memo.verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
@@ -542,7 +543,7 @@ private slots:
         // A text of its own, so the memo is all that keeps it.
         memo.SetLines(TStatementLines::Split(QString(text.constData(), text.size())));
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         const QFontMetricsF fm(memo.font(), memo.viewport());
         const qreal cw = fm.horizontalAdvance(u'M');
         const int lh = qCeil(fm.lineSpacing());
@@ -584,7 +585,7 @@ private slots:
         memo.resize(400, 200);
         memo.SetLines({QStringLiteral("abcdef"), QStringLiteral("ghijkl")});
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         const QFontMetricsF fm(memo.font(), memo.viewport());
         const qreal cw = fm.horizontalAdvance(u'M');
         const int lh = qCeil(fm.lineSpacing());
@@ -612,7 +613,7 @@ private slots:
         memo.resize(400, 200);
         memo.SetLines({line});
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         QWidget *view = memo.viewport();
         const int y = QFontMetrics(memo.font()).height() / 2;
         QStringList selected;
@@ -640,7 +641,7 @@ private slots:
         memo.resize(420, 120);
         memo.SetLines({OneLineOfx()});
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         const QFontMetricsF fm(memo.font(), memo.viewport());
         const qreal cw = fm.horizontalAdvance(u'M');
         const int lh = qCeil(fm.lineSpacing());
@@ -681,7 +682,7 @@ private slots:
         for (int i = 0; i < 200; ++i) lines << QStringLiteral("line %1 ").arg(i).repeated(6);
         memo.SetLines(lines);
         memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo, kWindowWaitMs));
         memo.ScrollToLine(120);
         QCOMPARE(memo.TopPlace().Line, qsizetype(120));
         memo.resize(900, 100);

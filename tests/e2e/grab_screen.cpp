@@ -1,6 +1,8 @@
 // Saves a picture of the whole X screen once something is drawn on it and
 // the picture has stopped changing. Usage: grab_screen OUTPUT.png
-// Exit status 0 when a settled, non-blank picture was saved, 1 otherwise.
+// Exit status 0 when a settled, non-blank picture was saved, 1 when none
+// came within a minute (a deadline for a busy machine).
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -26,7 +28,9 @@ int main(int argc, char *argv[])
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
     QImage previous;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
         QThread::msleep(200);
         const QImage image = screen->grabWindow(0).toImage();
         if (!Blank(image) && image == previous) return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -63,7 +63,7 @@ public:
     Driver(TfmMain &window, Plan plan) : QObject(&window), FWindow(window), FPlan(std::move(plan))
     {
         // Whatever happens, the run ends.
-        QTimer::singleShot(60000, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
+        QTimer::singleShot(e2e::kRunDeadlineMs, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
         Poll([this] { return AnswerDialog(); });
     }
 
@@ -97,11 +97,11 @@ private:
         if (QApplication::activeModalWidget()) return false;
         // The rows the view lays out, not only what its model holds. The
         // dialog is gone a moment before the loading behind it has run, so a
-        // short count is given a few seconds to fill up on a busy machine.
+        // short count is given time to fill up on a busy machine.
         const int rows = FWindow.grTransactions->verticalHeader()->count();
         if (rows != FPlan.Rows) {
             if (!FGridWait.isValid()) FGridWait.start();
-            if (rows < FPlan.Rows && FGridWait.elapsed() < 10000) return false;
+            if (rows < FPlan.Rows && FGridWait.elapsed() < e2e::kStepDeadlineMs) return false;
             Fail(QStringLiteral("the grid shows %1 rows, not %2").arg(rows).arg(FPlan.Rows));
             return true;
         }

@@ -39,7 +39,7 @@ class Driver : public QObject {
 public:
     Driver(TfmMain &window, Plan plan) : QObject(&window), FWindow(window), FPlan(std::move(plan))
     {
-        QTimer::singleShot(90000, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
+        QTimer::singleShot(e2e::kRunDeadlineMs, this, [this] { Fail(QStringLiteral("the run did not finish in time")); });
         Poll([this] { return e2e::AnswerOpenDialog(this, FPlan.File, [this] { return PressPrint(); }); });
     }
 

@@ -46,7 +46,7 @@ public:
         : QObject(&window), FWindow(window), FPlan(std::move(plan)), FExisting(FPlan.Output + "/exists.pdf"),
           FBefore(Bytes(FExisting))
     {
-        QTimer::singleShot(90000, this, [] { e2e::Fail(QStringLiteral("the run did not finish in time")); });
+        QTimer::singleShot(e2e::kRunDeadlineMs, this, [] { e2e::Fail(QStringLiteral("the run did not finish in time")); });
         Poll([this] { return e2e::AnswerOpenDialog(this, FPlan.File, [this] { return ChooseSave(); }); });
     }
 

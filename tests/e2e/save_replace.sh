@@ -18,7 +18,17 @@ rm -f "$out"/*.png "$out/exists.pdf" "$out/exists." "$out/exists.pdf.pdf"
 printf 'not a report\n' > "$out/exists.pdf"
 export WM="${WM:-}"
 xvfb-run -a -s "-screen 0 1280x900x24" \
-  sh -c 'if [ -n "$WM" ]; then $WM & sleep 1; fi; exec "$@"' sh "$driver" "$out" "$file"
+  sh -c '
+    # The window manager is waited for (its check window on the root), for
+    # at most a minute on a busy machine.
+    if [ -n "$WM" ]; then
+      $WM & i=0
+      until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        i=$((i + 1)); [ "$i" -le 600 ] || { echo "the window manager did not start"; exit 1; }
+        sleep 0.1
+      done
+    fi
+    exec "$@"' sh "$driver" "$out" "$file"
 test -s "$out/save_dialog.png"
 test -s "$out/save_question.png"
 test -s "$out/pdf_question.png"

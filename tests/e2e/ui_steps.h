@@ -15,6 +15,15 @@
 
 namespace e2e {
 
+// How long a driver's whole run may take before it fails as unfinished: long
+// enough for a machine busy with other work, and below the test's own time
+// limit (tests/e2e/CMakeLists.txt), so that the run still says why it ended.
+inline constexpr int kRunDeadlineMs = 150000;
+
+// How long one awaited state (a dialog, a filled grid) may take on a busy
+// machine.
+inline constexpr int kStepDeadlineMs = 60000;
+
 // Calls step every 100 ms until it returns true; the timer is owner's.
 // The timer stops at once: its deletion waits for the event loop that was
 // running when step succeeded, and a modal dialog's loop can end first.

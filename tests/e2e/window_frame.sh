@@ -5,8 +5,8 @@
 #   shown;
 # - a window closed maximised comes back, un-maximised, exactly where it was,
 #   round after round, and a normal close and restart does not move it.
-# Every step waits for what it expects with a deadline. Skipped (77) without
-# xvfb-run, openbox or xdotool.
+# Every step waits for what it expects, with a deadline long enough for a
+# busy machine. Skipped (77) without xvfb-run, openbox or xdotool.
 # Usage: window_frame.sh PROGRAM FRAME_TOOL OUTPUT-FOLDER SCREEN (e.g. 1024x768)
 set -eu
 exe=$1 frame_tool=$2 out=$3 screen=$4
@@ -23,22 +23,45 @@ set -u
 exe=$1 frame_tool=$2 out=$3 screen=$4 rc=$5 settings=$6
 screen_w=${screen%x*} screen_h=${screen#*x}
 fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$wm" 2>/dev/null; exit 1; }
-# Runs "$@" until it succeeds, for at most about ten seconds.
-until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
-# Asks for something with keys $2 given to window $1 until "${@:3}" holds:
-# asked again only when it has not come about within about five seconds.
+# Every wait is for a state, with a deadline in seconds of wall-clock time
+# long enough for a machine busy with other work: a slow step only takes
+# longer, and only a state that never comes fails the test.
+patience=60
+# Runs "$@" until it succeeds, for at most $patience seconds.
+until_true() {
+  local end=$((SECONDS + patience))
+  until "$@"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.1; done
+}
+# Asks for something with keys $2 given to window $1 until "${@:3}" holds.
+# The keys may toggle (maximised and back): they are given again only when
+# nothing has come of them for a third of the patience, so that a slow
+# answer is not undone by a second request.
 ask_until() {
-  local w=$1 keys=$2; shift 2
+  local w=$1 keys=$2 end
+  shift 2
+  "$@" && return 0
   for _ in 1 2 3; do
-    "$@" && return 0
-    xdotool windowactivate --sync "$w" >/dev/null 2>&1; xdotool key "$keys"
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+    timeout 20 xdotool windowactivate --sync "$w" >/dev/null 2>&1
+    xdotool key "$keys"
+    end=$((SECONDS + patience / 3))
+    until "$@"; do [ "$SECONDS" -lt "$end" ] || continue 2; sleep 0.1; done
+    return 0
   done
   return 1
 }
 
-openbox --config-file "$rc" >/dev/null 2>&1 & wm=$!
-until_true "$frame_tool" --wm || fail "the window manager did not start"
+# The window manager, started again should it end before it runs (seen
+# rarely on a loaded machine, with nothing in its log): the windows are
+# what is tested, not its start.
+wm_ended() { ! kill -0 "$wm" 2>/dev/null; }
+wm_runs() { "$frame_tool" --wm || wm_ended; }
+for try in 1 2 3; do
+  openbox ${OPENBOX_DEBUG:+--debug} --config-file "$rc" >"$out/openbox.log" 2>&1 & wm=$!
+  until_true wm_runs
+  wm_ended || break
+  wait "$wm"; echo "the window manager ended with status $? (try $try): $(cat "$out/openbox.log")"
+done
+"$frame_tool" --wm || fail "the window manager did not start: $(cat "$out/openbox.log")"
 
 preset() { printf "[main]\ninstalled=45292\n%s" "$1" > "$settings"; }
 stored() { for k in formleft formtop formwidth formheight Maximized; do grep -m1 "^$k=" "$settings" | tr "\n" " "; done; }

@@ -36,14 +36,17 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   case "$title" in "Corvanet (3.0.0.1"*")") ;; *) echo "unexpected title"; kill "$pid"; exit 1 ;; esac
   [ "${size%x*}" = 812 ] && [ "${size#*x}" -gt 539 ] || { echo "not the design size"; kill "$pid"; exit 1; }
   # Cancel the open dialog of the first idle pass: ask until it is gone.
-  asked=0
-  for _ in $(seq 100); do
+  # Each wait has a deadline in wall-clock seconds long enough for a busy
+  # machine.
+  asked=0 end=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$end" ]; do
     if "$closer" "Please select a bank file to convert"; then asked=1; elif [ "$asked" = 1 ]; then break; fi
     sleep 0.2
   done
   [ "$asked" = 1 ] || { echo "no open dialog on the screen"; kill "$pid"; exit 1; }
   # Close the window; ask again while the program still runs.
-  for _ in $(seq 100); do
+  end=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$pid" 2>/dev/null || break
     "$closer" "Corvanet (" || true
     sleep 0.2
