@@ -38,15 +38,6 @@ bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &enc
     return false;
 }
 
-bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text)
-{
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString r = dec(bytes);
-    if (dec.hasError()) return false;
-    text = std::move(r);
-    return true;
-}
-
 char16_t Windows1252Char(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F ? kHigh1252[byte - 0x80] : byte; }
 
 QString DecodeWindows1252(const QByteArray &bytes)

@@ -14,8 +14,6 @@ enum class TTextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, Utf8WithStrayBytes, 
 
 // Text of a byte-order-marked buffer; false when there is no mark.
 bool TryDecodeWithBom(const QByteArray &bytes, QString &text, TTextEncoding &encoding);
-// Strict UTF-8: false on any malformed sequence, overlong form or surrogate.
-bool TryDecodeUtf8Strict(const QByteArray &bytes, QString &text);
 QString DecodeWindows1252(const QByteArray &bytes);
 // The character Windows-1252 gives the byte; the five bytes it leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give their C1 code point.

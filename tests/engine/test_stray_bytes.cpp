@@ -34,8 +34,10 @@ QString StrictReading(const QByteArray &bytes)
     } else if (const auto kind = rtl::SniffTextKind(bytes);
                kind == rtl::TTextKind::Utf16LE || kind == rtl::TTextKind::Utf16BE) {
         text = rtl::DecodeUtf16Text(bytes, kind);
-    } else if (!rtl::TryDecodeUtf8Strict(bytes, text)) {
-        text = rtl::DecodeWindows1252(bytes);
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = decoder(bytes);
+        if (decoder.hasError()) text = rtl::DecodeWindows1252(bytes);
     }
     rtl::DropNulCharacters(text, bytes);
     return text;
